@@ -1,0 +1,141 @@
+#include "app/CommandLine.h"
+
+#include <QTimeZone>
+
+QString CommandLine::usage()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  quillora [--vdir PATH]... [--locale ll_CC] [--now ISO-DATETIME] [--theme NAME]\n"
+        "  quillora --screenshot FILE [--tab year|month|week|day|search|settings] [--date YYYY-MM-DD]\n"
+        "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
+        "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
+        "  quillora --theme-sheet FILE\n"
+        "  quillora --help\n");
+}
+
+namespace {
+std::optional<QDate> parseDate(const QString& text)
+{
+    const QDate d = QDate::fromString(text, Qt::ISODate);
+    if (!d.isValid() || text.size() != 10)
+        return std::nullopt;
+    return d;
+}
+
+std::optional<QDateTime> parseInstant(const QString& text)
+{
+    // "2026-05-06T09:30", "2026-05-06T09:30:00+02:00", "2026-05-06T07:30Z" or a bare date.
+    QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!dt.isValid()) {
+        if (const auto d = parseDate(text))
+            dt = d->startOfDay();
+    }
+    if (!dt.isValid())
+        return std::nullopt;
+    return dt;
+}
+
+std::optional<QSize> parseSize(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okW = false, okH = false;
+    const int w = parts[0].toInt(&okW), h = parts[1].toInt(&okH);
+    if (!okW || !okH || w < 100 || h < 100 || w > 8192 || h > 8192)
+        return std::nullopt;
+    return QSize(w, h);
+}
+} // namespace
+
+std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& error)
+{
+    CommandLine cl;
+    int i = 0;
+    if (!args.isEmpty() && args.first() == QLatin1String("agenda")) {
+        cl.mode = Mode::Agenda;
+        i = 1;
+    }
+    auto takeValue = [&](const QString& option, QString& out) {
+        if (i + 1 >= args.size()) {
+            error = QStringLiteral("%1 needs a value").arg(option);
+            return false;
+        }
+        out = args[++i];
+        return true;
+    };
+    for (; i < args.size(); ++i) {
+        const QString a = args[i];
+        QString v;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            cl.mode = Mode::Help;
+            return cl;
+        } else if (a == QLatin1String("--screenshot") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, cl.outputFile))
+                return std::nullopt;
+            cl.mode = Mode::Screenshot;
+        } else if (a == QLatin1String("--theme-sheet") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, cl.outputFile))
+                return std::nullopt;
+            cl.mode = Mode::ThemeSheet;
+        } else if (a == QLatin1String("--tab") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            static const QStringList tabs = {"year", "month", "week", "day", "search", "settings"};
+            if (!tabs.contains(v)) {
+                error = QStringLiteral("unknown tab \"%1\" (year, month, week, day, search or settings)").arg(v);
+                return std::nullopt;
+            }
+            cl.tab = v;
+        } else if (a == QLatin1String("--date") || a == QLatin1String("--from")) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            const auto d = parseDate(v);
+            if (!d) {
+                error = QStringLiteral("%1 takes a date as YYYY-MM-DD, not \"%2\"").arg(a, v);
+                return std::nullopt;
+            }
+            (a == QLatin1String("--from") ? cl.agendaFrom : cl.date) = d;
+        } else if (a == QLatin1String("--days") && cl.mode == Mode::Agenda) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            bool ok = false;
+            cl.agendaDays = v.toInt(&ok);
+            if (!ok || cl.agendaDays < 1 || cl.agendaDays > 3660) {
+                error = QStringLiteral("--days takes a number from 1 to 3660, not \"%1\"").arg(v);
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--size")) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            cl.size = parseSize(v);
+            if (!cl.size) {
+                error = QStringLiteral("--size takes WIDTHxHEIGHT in pixels (100 to 8192), not \"%1\"").arg(v);
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--theme")) {
+            if (!takeValue(a, cl.theme))
+                return std::nullopt;
+        } else if (a == QLatin1String("--locale")) {
+            if (!takeValue(a, cl.locale))
+                return std::nullopt;
+        } else if (a == QLatin1String("--now")) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            cl.now = parseInstant(v);
+            if (!cl.now) {
+                error = QStringLiteral("--now takes an ISO date and time such as 2026-05-06T09:30, not \"%1\"").arg(v);
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--vdir")) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            cl.vdirRoots << v;
+        } else {
+            error = QStringLiteral("unknown argument \"%1\"").arg(a);
+            return std::nullopt;
+        }
+    }
+    return cl;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+/// The parsed command line (see `usage()`); every mode goes through the same code as the app.
+struct CommandLine {
+    enum class Mode { App, Screenshot, Agenda, ThemeSheet, Help };
+
+    Mode mode = Mode::App;
+    QString outputFile;              ///< --screenshot FILE / --theme-sheet FILE
+    QString tab;                     ///< --tab year|month|week|day|search|settings
+    std::optional<QDate> date;       ///< --date YYYY-MM-DD
+    std::optional<QSize> size;       ///< --size WxH
+    QString theme;                   ///< --theme NAME (this run's theme)
+    QString locale;                  ///< --locale ll_CC
+    std::optional<QDateTime> now;    ///< --now ISO-DATETIME
+    QStringList vdirRoots;           ///< --vdir PATH (repeatable)
+    std::optional<QDate> agendaFrom; ///< agenda --from
+    int agendaDays = 1;              ///< agenda --days
+
+    static QString usage();
+    /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.
+    static std::optional<CommandLine> parse(const QStringList& args, QString& error);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QObject>
+#include <memory>
+
+class GlobalProperties;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class Settings;
+class SettingsSuite;
+
+/// The one place that builds the process-wide objects, wires them together and publishes
+/// them to QML. Domain classes receive their dependencies from here; nothing reaches for a
+/// global instance.
+class AppContext : public QObject {
+    Q_OBJECT
+public:
+    explicit AppContext(const CommandLine& commandLine, QObject* parent = nullptr);
+    ~AppContext() override;
+
+    SettingsSuite* settingsSuite() const { return m_suite; }
+    Settings* settings() const { return m_settings; }
+    GlobalProperties* globalProperties() const { return m_global; }
+
+    /// Import path, translations and singletons; call before loading any QML.
+    void prepareEngine(QQmlApplicationEngine& engine);
+
+    /// Loads the main window; returns it, or nullptr when the QML failed to load.
+    QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine);
+
+    /// Installs the translations of `localeName` (e.g. "de_DE"), English as the fallback.
+    static void installTranslations(const QString& localeName);
+
+private:
+    CommandLine m_commandLine;
+    SettingsSuite* m_suite = nullptr;
+    Settings* m_settings = nullptr;
+    GlobalProperties* m_global = nullptr;
+};

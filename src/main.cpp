@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+#include "app/ui/AppContext.h"
+#include "app/ui/ScreenshotRenderer.h"
+#include "util/Clock.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <cstdio>
+#include <unicode/locid.h>
+
+namespace {
+void applyLocale(const QString& name)
+{
+    if (name.isEmpty())
+        return;
+    QLocale::setDefault(QLocale(name));
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale(name.toUtf8().constData()), status);
+}
+
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+int renderOffscreen(int argc, char** argv, CommandLine cl)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    AppContext::installTranslations(QLocale().name());
+    AppContext context(cl);
+    QQmlApplicationEngine engine;
+    context.prepareEngine(engine);
+    QQuickWindow* window = context.loadMainWindow(engine);
+    if (!window) {
+        std::fprintf(stderr, "quillora: the user interface failed to load\n");
+        return 1;
+    }
+    const QSize size = cl.size.value_or(QSize(1366, 1024));
+    window->resize(size);
+    ScreenshotRenderer renderer(window, cl.outputFile);
+    int rc = 1;
+    QObject::connect(&renderer, &ScreenshotRenderer::finished, &app, [&](bool ok) {
+        rc = ok ? 0 : 1;
+        app.quit();
+    });
+    renderer.start();
+    app.exec();
+    return rc;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    std::optional<CommandLine> parsed = CommandLine::parse(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "quillora: %s\n%s", qPrintable(error), qPrintable(CommandLine::usage()));
+        return 2;
+    }
+    CommandLine cl = *parsed;
+    applyLocale(cl.locale);
+    if (cl.now)
+        Clock::setFixedNow(*cl.now);
+
+    switch (cl.mode) {
+    case CommandLine::Mode::Help:
+        std::printf("%s", qPrintable(CommandLine::usage()));
+        return 0;
+    case CommandLine::Mode::Agenda:
+        std::fprintf(stderr, "quillora: agenda is not available in this build\n");
+        return 1;
+    case CommandLine::Mode::ThemeSheet:
+        std::fprintf(stderr, "quillora: --theme-sheet is not available in this build\n");
+        return 1;
+    case CommandLine::Mode::Screenshot:
+        return renderOffscreen(argc, argv, cl);
+    case CommandLine::Mode::App:
+        break;
+    }
+
+    if (!hasDisplay()) {
+        cl.mode = CommandLine::Mode::Screenshot;
+        cl.tab = QStringLiteral("week");
+        cl.outputFile = QStringLiteral("quillora-week.png");
+        std::printf("quillora: no display found; rendering the week page to %s instead\n", qPrintable(cl.outputFile));
+        return renderOffscreen(argc, argv, cl);
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.marblefox.Quillora"));
+    AppContext::installTranslations(QLocale().name());
+    AppContext context(cl);
+    QQmlApplicationEngine engine;
+    context.prepareEngine(engine);
+    if (!context.loadMainWindow(engine)) {
+        std::fprintf(stderr, "quillora: the user interface failed to load\n");
+        return 1;
+    }
+    return app.exec();
+}
