@@ -1,0 +1,88 @@
+#pragma once
+
+#include "calendar/Calendar.h"
+#include "calendar/Event.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <variant>
+
+/// Save/remove scope for repeating events.
+enum class EventSpan { ThisEvent = 0, FutureEvents = 1 };
+
+/// Why a store write failed.
+struct StoreError {
+    enum class Kind { ReadOnly, NotFound, Conflict, InvalidEvent, Io };
+    Kind kind = Kind::Io;
+    QString message;
+};
+
+/// Success, or a store error.
+using StoreResult = std::variant<std::monostate, StoreError>;
+inline bool succeeded(const StoreResult& r) { return std::holds_alternative<std::monostate>(r); }
+
+/// The calendar store: the user's calendars on *sources* (local vdir folders, further vdir
+/// roots, later CalDAV accounts), with window queries, saves with a span, and a change
+/// notification after every change by us, by another program, or by a refresh.
+///
+/// Used from the main thread; `events()` and `calendars()` may also be called from worker
+/// threads (the search) and see a consistent snapshot.
+class EventStore : public QObject {
+    Q_OBJECT
+public:
+    /// Authorization codes: 0 not determined, 1 restricted, 2 denied, 3 full access, 4 write-only.
+    enum Authorization { NotDetermined = 0, Restricted = 1, Denied = 2, FullAccess = 3, WriteOnly = 4 };
+
+    struct Options {
+        QString localRoot;           ///< the "On this device" calendars folder
+        QStringList extraVdirRoots;  ///< further vdir roots, each its own source
+        QStringList userEmailAddresses; ///< addresses that are "the current user" in attendee lists
+    };
+
+    explicit EventStore(Options options, QObject* parent = nullptr);
+    ~EventStore() override;
+
+    /// The default local root: $XDG_DATA_HOME/quillora/calendars.
+    static QString defaultLocalRoot();
+
+    int authorizationStatus() const;
+    /// Opens the sources; `done(granted)` is called later on the main thread.
+    void requestFullAccess(std::function<void(bool granted)> done);
+
+    QList<CalendarSourcePtr> sources() const;
+    /// Every event calendar, in the store's order (by source, then title).
+    QList<CalendarPtr> calendars() const;
+    CalendarPtr calendarWithIdentifier(const QString& calendarIdentifier) const;
+    CalendarPtr defaultCalendarForNewEvents() const;
+
+    /// Every event and every occurrence overlapping [start, end) in `calendars`; unordered.
+    QList<EventPtr> events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars) const;
+    EventPtr calendarItem(const QString& calendarItemIdentifier) const;
+
+    StoreResult save(const EventPtr& event, EventSpan span);
+    StoreResult remove(const EventPtr& event, EventSpan span);
+    /// Sets the current user's participation status on an invitation and saves it.
+    StoreResult respondToInvitation(const EventPtr& event, Participant::Status status, EventSpan span);
+
+    EventPtr newEvent() const;
+    CalendarPtr newCalendar() const;
+    /// Creates or updates a calendar (folder and metadata) on a writable source.
+    StoreResult saveCalendar(const CalendarPtr& calendar);
+
+    /// Re-reads sources that changed on disk; a change notification follows if anything did.
+    void refreshSourcesIfNecessary();
+
+    void setUserEmailAddresses(const QStringList& addresses);
+    void setExtraVdirRoots(const QStringList& roots);
+
+signals:
+    void storeChanged();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
