@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/ScreenshotRenderer.h"
+#include "calendar/AgendaCommand.h"
 #include "util/Clock.h"
 
 #include <QGuiApplication>
@@ -75,8 +76,7 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(CommandLine::usage()));
         return 0;
     case CommandLine::Mode::Agenda:
-        std::fprintf(stderr, "quillora: agenda is not available in this build\n");
-        return 1;
+        return AgendaCommand::run(argc, argv, cl);
     case CommandLine::Mode::ThemeSheet:
         std::fprintf(stderr, "quillora: --theme-sheet is not available in this build\n");
         return 1;

@@ -4,10 +4,12 @@
 #include "app/Settings.h"
 #include "app/SettingsSuite.h"
 #include "app/ui/AppSingletons.h"
+#include "calendar/EventStoreSingleton.h"
 #include "util/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -29,7 +31,14 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
     if (commandLine.date)
         m_global->setSelectedDate(commandLine.date->startOfDay());
 
+    EventStore::Options storeOptions;
+    storeOptions.localRoot = EventStore::defaultLocalRoot();
+    for (const QString& root : commandLine.vdirRoots)
+        storeOptions.extraVdirRoots << QFileInfo(root).absoluteFilePath();
+    m_eventStore = new EventStoreSingleton(storeOptions, m_settings, this);
+
     SettingsForeign::instance = m_settings;
+    EventStoreSingletonForeign::instance = m_eventStore;
     GlobalPropertiesForeign::instance = m_global;
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <memory>
 
+class EventStoreSingleton;
 class GlobalProperties;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -23,6 +24,7 @@ public:
     SettingsSuite* settingsSuite() const { return m_suite; }
     Settings* settings() const { return m_settings; }
     GlobalProperties* globalProperties() const { return m_global; }
+    EventStoreSingleton* eventStore() const { return m_eventStore; }
 
     /// Import path, translations and singletons; call before loading any QML.
     void prepareEngine(QQmlApplicationEngine& engine);
@@ -38,4 +40,5 @@ private:
     SettingsSuite* m_suite = nullptr;
     Settings* m_settings = nullptr;
     GlobalProperties* m_global = nullptr;
+    EventStoreSingleton* m_eventStore = nullptr;
 };

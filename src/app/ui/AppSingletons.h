@@ -3,6 +3,7 @@
 #include "app/GlobalProperties.h"
 #include "app/Settings.h"
 #include "app/SortOption.h"
+#include "calendar/EventStoreSingleton.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -31,6 +32,13 @@ struct GlobalPropertiesForeign : SingletonInstance<GlobalProperties> {
     Q_GADGET
     QML_FOREIGN(GlobalProperties)
     QML_NAMED_ELEMENT(GlobalProperties)
+    QML_SINGLETON
+};
+
+struct EventStoreSingletonForeign : SingletonInstance<EventStoreSingleton> {
+    Q_GADGET
+    QML_FOREIGN(EventStoreSingleton)
+    QML_NAMED_ELEMENT(EventStoreSingleton)
     QML_SINGLETON
 };
 

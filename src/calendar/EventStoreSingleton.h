@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/EventFilter.h"
+#include "app/SortOption.h"
+#include "calendar/EventStore.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class Settings;
+
+/// The process's connection to the calendar store, and the questions every page asks of it:
+/// which calendars are shown, which one takes new events, and which events fall on a day in
+/// which order. The hidden calendars and the default calendar live in the settings
+/// ("unselected_calendar_ids", "default_calendar_id"); the further vdir roots and the user's
+/// e-mail addresses follow the "vdirRoots" and "userEmailAddresses" settings.
+///
+/// Main thread only, except `eventStore()` reads, which the store allows from workers.
+class EventStoreSingleton : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int authorizationStatus READ authorizationStatus NOTIFY authorizationStatusChanged)
+
+public:
+    /// `options.extraVdirRoots` are this run's roots (--vdir); the "vdirRoots" setting adds to
+    /// them. `settings` must outlive this object.
+    EventStoreSingleton(EventStore::Options options, Settings* settings, QObject* parent = nullptr);
+    ~EventStoreSingleton() override;
+
+    EventStore* eventStore() const { return m_store; }
+    Settings* settings() const { return m_settings; }
+
+    /// The store's authorization status, 0–4 (3 = full access).
+    int authorizationStatus() const;
+    /// Asks for access; `done(granted)` runs later on the main thread.
+    void requestFullAccess(std::function<void(bool granted)> done);
+    Q_INVOKABLE void requestFullAccess();
+
+    /// The store's calendars, in its order, without the hidden ones.
+    QList<CalendarPtr> selectedCalendars() const;
+    /// Hides every calendar of the store that is not among `shown`; identifiers of calendars
+    /// that no longer exist leave the setting.
+    void setSelectedCalendars(const QList<CalendarPtr>& shown);
+    /// The chosen calendar for new events; else, with full access, the store's default.
+    CalendarPtr defaultCalendar() const;
+    void setDefaultCalendar(const CalendarPtr& calendar);
+    /// The store's calendars (only writable ones when `onlyWritable`), grouped by source
+    /// title, each group sorted by lower-cased title.
+    QHash<QString, QList<CalendarPtr>> calendarsBySource(bool onlyWritable) const;
+
+    /// The events of one local calendar day among the shown calendars, limited by `filter`,
+    /// without untitled events, ordered by `primary`, `secondary`, then title.
+    QList<EventPtr> eventsForDay(const QDateTime& day, EventFilter::Value filter, SortOption::Value primary,
+                                 SortOption::Value secondary) const;
+
+    /// The vdir roots the store is given: the "vdirRoots" setting, then this run's roots.
+    QStringList effectiveVdirRoots() const;
+
+signals:
+    /// The store changed (by us, another program or a refresh): query again.
+    void storeChanged();
+    void authorizationStatusChanged();
+    /// The set of hidden calendars changed.
+    void selectedCalendarsChanged();
+    void defaultCalendarChanged();
+
+private:
+    Settings* m_settings;
+    QStringList m_runRoots;
+    EventStore* m_store = nullptr;
+};
