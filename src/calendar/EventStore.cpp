@@ -1,18 +1,354 @@
 #include "calendar/EventStore.h"
 
-#include <QDir>
+#include "calendar/EventStorePrivate.h"
+#include "calendar/IcalConvert.h"
+#include "calendar/vdir/VdirSource.h"
 
-// Scaffold: the vdir-backed implementation replaces these bodies.
-struct EventStore::Private {
-    Options options;
-    int authorization = EventStore::NotDetermined;
-};
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QUuid>
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 weekSeconds = 7 * 86400;
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+QStringList lowered(const QStringList& list)
+{
+    QStringList out;
+    for (const QString& s : list) {
+        const QString t = s.trimmed().toLower();
+        if (!t.isEmpty())
+            out << (t.startsWith(QLatin1String("mailto:")) ? t.mid(7) : t);
+    }
+    return out;
+}
+
+} // namespace
+
+// ---- CalendarData ---------------------------------------------------------------------
+
+void CalendarData::span(const IcalComponentData& c, const ZonePtr& floatingZone, qint64& start, qint64& end)
+{
+    if (c.isAllDay) {
+        const ZonePtr z = c.dtstart.zone ? c.dtstart.zone : TimeZones::local();
+        start = z->toUtc(c.dtstart.local);
+        end = z->toUtc(c.dtstart.local + qint64(c.durationDays) * 86400);
+    } else {
+        start = c.dtstart.utc(floatingZone);
+        end = start + c.durationSecs;
+    }
+}
+
+std::shared_ptr<CalendarData> CalendarData::build(const CalendarContent& content, CalendarBackend* backend)
+{
+    auto data = std::make_shared<CalendarData>();
+    data->calendar = content.calendar;
+    data->backend = backend;
+    QStringList names = content.items.keys();
+    std::sort(names.begin(), names.end());
+    data->items.reserve(names.size());
+    for (const QString& n : names)
+        data->items.push_back(content.items.value(n));
+
+    for (int i = 0; i < int(data->items.size()); ++i) {
+        const IcalItem& item = *data->items[i];
+        QHash<QByteArray, int> masters;
+        for (int c = 0; c < int(item.components.size()); ++c) {
+            const IcalComponentData& comp = item.components[c];
+            if (!comp.hasRecurrenceId && !masters.contains(comp.uid))
+                masters.insert(comp.uid, c);
+        }
+        QHash<int, int> seriesOf; // component -> series index
+        for (int c = 0; c < int(item.components.size()); ++c) {
+            const IcalComponentData& comp = item.components[c];
+            if (comp.isSeries() && masters.value(comp.uid, -1) == c) {
+                seriesOf.insert(c, int(data->series.size()));
+                data->series.push_back({i, c, {}, Recurrence::isDense(comp)});
+            }
+        }
+        for (int c = 0; c < int(item.components.size()); ++c) {
+            const IcalComponentData& comp = item.components[c];
+            if (comp.isSeries() && seriesOf.contains(c))
+                continue;
+            if (comp.hasRecurrenceId) {
+                const int m = masters.value(comp.uid, -1);
+                if (m >= 0 && seriesOf.contains(m)) {
+                    const IcalComponentData& master = item.components[m];
+                    const ZonePtr keyZone = master.isAllDay ? TimeZones::local() : item.floatingZone;
+                    data->series[seriesOf.value(m)].overrideKeys.insert(
+                        IcalReader::occurrenceKey(comp.recurrenceId, master.isAllDay, keyZone));
+                }
+                if (comp.cancelled)
+                    continue; // a cancelled override is a removed occurrence
+            }
+            Entry e;
+            e.item = i;
+            e.component = c;
+            span(comp, item.floatingZone, e.start, e.end);
+            if (e.end - e.start > weekSeconds) {
+                data->longSingles.push_back(e);
+            } else {
+                data->singles.push_back(e);
+                data->maxSingleSpan = std::max(data->maxSingleSpan, e.end - e.start);
+            }
+        }
+    }
+    std::sort(data->singles.begin(), data->singles.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
+    return data;
+}
+
+std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) const
+{
+    {
+        std::lock_guard lock(cacheMutex);
+        auto it = buckets.find(index);
+        if (it != buckets.end())
+            return it->second;
+    }
+    auto b = std::make_shared<Bucket>();
+    const qint64 ws = index * bucketSeconds;
+    const qint64 we = ws + bucketSeconds;
+    for (int s = 0; s < int(series.size()); ++s) {
+        const Series& se = series[s];
+        if (se.dense)
+            continue;
+        const IcalItem& item = *items[se.item];
+        for (const Recurrence::Instance& in :
+             Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys)) {
+            b->occurrences.push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
+            b->maxSpan = std::max(b->maxSpan, in.endUtc - in.startUtc);
+        }
+    }
+    std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
+    std::lock_guard lock(cacheMutex);
+    if (buckets.size() > 256)
+        buckets.clear();
+    return buckets.emplace(index, std::move(b)).first->second;
+}
+
+// ---- Private ---------------------------------------------------------------------------
+
+void EventStore::Private::makeBackends()
+{
+    backends.clear();
+    auto local = std::make_unique<VdirSource>(options.localRoot.isEmpty() ? EventStore::defaultLocalRoot() : options.localRoot,
+                                              true, QStringLiteral("On this device"));
+    localBackend = local.get();
+    backends.push_back(std::move(local));
+    QStringList seen{static_cast<VdirSource*>(localBackend)->root()};
+    for (const QString& r : options.extraVdirRoots) {
+        if (r.trimmed().isEmpty())
+            continue;
+        auto src = std::make_unique<VdirSource>(r, false, QString());
+        if (seen.contains(src->root()))
+            continue;
+        seen << src->root();
+        backends.push_back(std::move(src));
+    }
+}
+
+bool EventStore::Private::reload()
+{
+    StoreSnapshotPtr old = current();
+    auto snap = std::make_shared<StoreSnapshot>();
+    snap->userEmails = lowered(options.userEmailAddresses);
+    QHash<QString, CalendarDataPtr> oldData;
+    for (const CalendarDataPtr& c : old->calendars)
+        oldData.insert(c->calendar->calendarIdentifier, c);
+
+    bool changed = false;
+    int count = 0;
+    for (const auto& backend : backends) {
+        snap->sources.append(backend->source());
+        QString error;
+        if (backend.get() != localBackend && !backend->open(&error)) {
+            qCWarning(lcStore).noquote() << "Calendar folder unavailable:" << error;
+            continue;
+        }
+        const QHash<QString, CalendarContent> prevContents = old->contents.value(backend.get());
+        QList<CalendarContent> contents = backend->load(prevContents);
+        std::sort(contents.begin(), contents.end(), [](const CalendarContent& a, const CalendarContent& b) {
+            const int c = a.calendar->title.compare(b.calendar->title, Qt::CaseInsensitive);
+            return c != 0 ? c < 0 : a.location < b.location;
+        });
+        QHash<QString, CalendarContent>& byLocation = snap->contents[backend.get()];
+        for (const CalendarContent& content : contents) {
+            byLocation.insert(content.location, content);
+            const CalendarDataPtr prev = oldData.value(content.calendar->calendarIdentifier);
+            const CalendarContent prevContent = prevContents.value(content.location);
+            bool same = prev && prev->calendar == content.calendar && prevContent.items.size() == content.items.size();
+            if (same) {
+                for (auto it = content.items.constBegin(); same && it != content.items.constEnd(); ++it)
+                    same = prevContent.items.value(it.key()) == it.value();
+            }
+            if (same) {
+                snap->calendars.push_back(prev); // keeps its expansion cache
+            } else {
+                snap->calendars.push_back(CalendarData::build(content, backend.get()));
+                changed = true;
+            }
+            ++count;
+        }
+    }
+    if (int(old->calendars.size()) != count || old->sources.size() != snap->sources.size())
+        changed = true;
+    {
+        QMutexLocker lock(&snapshotMutex);
+        snapshot = std::move(snap);
+    }
+    return changed;
+}
+
+void EventStore::Private::updateWatches()
+{
+    if (!watcher)
+        return;
+    QStringList wanted;
+    for (const auto& b : backends)
+        wanted << b->watchPaths();
+    const QStringList have = watcher->directories();
+    QStringList remove;
+    for (const QString& p : have)
+        if (!wanted.contains(p))
+            remove << p;
+    if (!remove.isEmpty())
+        watcher->removePaths(remove);
+    QStringList add;
+    for (const QString& p : wanted)
+        if (!have.contains(p) && QFileInfo(p).isDir())
+            add << p;
+    if (!add.isEmpty())
+        watcher->addPaths(add);
+}
+
+EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex, int componentIndex,
+                                          const Recurrence::Instance* instance, const QStringList& userEmails) const
+{
+    const IcalItemPtr& item = cal.items[itemIndex];
+    const IcalComponentData& comp = item->components[componentIndex];
+    auto event = std::make_shared<Event>(comp.prototype);
+    event->calendar = cal.calendar;
+    event->calendarItemIdentifier = item->path;
+    event->eventIdentifier = item->path;
+
+    auto ref = std::make_shared<EventStoreRef>();
+    ref->calendarIdentifier = cal.calendar->calendarIdentifier;
+    ref->item = item;
+    ref->componentIndex = componentIndex;
+
+    // The series master of this component, when there is one in the file.
+    int master = -1;
+    for (int c = 0; c < int(item->components.size()); ++c) {
+        const IcalComponentData& m = item->components[c];
+        if (!m.hasRecurrenceId && m.uid == comp.uid && m.isSeries()) {
+            master = c;
+            break;
+        }
+    }
+    ref->masterIndex = master;
+
+    qint64 start = 0;
+    qint64 end = 0;
+    if (instance) {
+        start = instance->startUtc;
+        end = instance->endUtc;
+    } else {
+        CalendarData::span(comp, item->floatingZone, start, end);
+    }
+    const ZonePtr dayZone = TimeZones::local();
+    if (comp.isAllDay) {
+        const qint64 startLocal = instance ? instance->startLocal : comp.dtstart.local;
+        const QDate first = TimeZones::dateOfLocalSecs(startLocal);
+        const QDate last = first.addDays(std::max(1, comp.durationDays) - 1);
+        event->startDate = QDateTime(first, QTime(0, 0), Qt::LocalTime);
+        event->endDate = QDateTime(last, QTime(23, 59, 59), Qt::LocalTime);
+    } else {
+        event->startDate = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime);
+        event->endDate = QDateTime::fromSecsSinceEpoch(end, Qt::LocalTime);
+    }
+    Q_UNUSED(dayZone);
+
+    if (instance) {
+        ref->isOccurrence = true;
+        ref->occurrenceKey = instance->key;
+        ref->originalStartUtc = instance->startUtc;
+        ref->originalStartLocal = instance->startLocal;
+        event->occurrenceDate = comp.isAllDay ? event->startDate : QDateTime::fromSecsSinceEpoch(instance->startUtc, Qt::LocalTime);
+    } else if (comp.hasRecurrenceId) {
+        const bool allDaySeries = master >= 0 ? item->components[master].isAllDay : comp.recurrenceId.isDate;
+        const ZonePtr keyZone = allDaySeries ? TimeZones::local() : item->floatingZone;
+        ref->isOccurrence = master >= 0;
+        ref->occurrenceKey = IcalReader::occurrenceKey(comp.recurrenceId, allDaySeries, keyZone);
+        if (comp.recurrenceId.isDate || allDaySeries) {
+            const QDate d = QDate::fromJulianDay(ref->occurrenceKey);
+            ref->originalStartLocal = TimeZones::localSecs(d, 0);
+            ref->originalStartUtc = keyZone->toUtc(ref->originalStartLocal);
+            event->occurrenceDate = QDateTime(d, QTime(0, 0), Qt::LocalTime);
+        } else {
+            ref->originalStartUtc = ref->occurrenceKey;
+            const ZonePtr z = master >= 0 ? Recurrence::seriesZone(item->components[master], item->floatingZone) : keyZone;
+            ref->originalStartLocal = z->toLocal(ref->originalStartUtc);
+            event->occurrenceDate = QDateTime::fromSecsSinceEpoch(ref->originalStartUtc, Qt::LocalTime);
+        }
+        if (master >= 0) // an override shows the rules of its series
+            event->recurrenceRules = item->components[master].prototype.recurrenceRules;
+    } else {
+        event->occurrenceDate = event->startDate;
+        if (comp.isSeries()) {
+            // The series itself (asked by identifier): its first occurrence.
+            ref->isOccurrence = true;
+            ref->occurrenceKey = IcalReader::occurrenceKey(comp.dtstart, comp.isAllDay,
+                                                           comp.isAllDay ? TimeZones::local() : item->floatingZone);
+            ref->originalStartUtc = start;
+            ref->originalStartLocal = comp.dtstart.local;
+        }
+    }
+
+    auto mark = [&](Participant& p) { p.isCurrentUser = !p.emailAddress.isEmpty() && userEmails.contains(p.emailAddress.toLower()); };
+    for (Participant& p : event->attendees)
+        mark(p);
+    if (event->organizer)
+        mark(*event->organizer);
+
+    ref->asRead = *event;
+    event->storeRef = std::move(ref);
+    return event;
+}
+
+bool EventStore::Private::locate(const StoreSnapshot& snap, const QString& calendarId, const QString& fileName,
+                                 CalendarDataPtr* cal, int* item) const
+{
+    for (const CalendarDataPtr& c : snap.calendars) {
+        if (c->calendar->calendarIdentifier != calendarId)
+            continue;
+        auto it = std::lower_bound(c->items.begin(), c->items.end(), fileName,
+                                   [](const IcalItemPtr& a, const QString& n) { return a->fileName < n; });
+        if (it != c->items.end() && (*it)->fileName == fileName) {
+            *cal = c;
+            *item = int(it - c->items.begin());
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- EventStore ------------------------------------------------------------------------
 
 EventStore::EventStore(Options options, QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
+    IcalConvert::initLibical();
     d->options = std::move(options);
+    if (d->options.localRoot.isEmpty())
+        d->options.localRoot = defaultLocalRoot();
 }
 
 EventStore::~EventStore() = default;
@@ -25,28 +361,245 @@ QString EventStore::defaultLocalRoot()
     return data + QStringLiteral("/quillora/calendars");
 }
 
-int EventStore::authorizationStatus() const { return d->authorization; }
-void EventStore::requestFullAccess(std::function<void(bool)> done)
+int EventStore::authorizationStatus() const
 {
-    d->authorization = QDir().mkpath(d->options.localRoot) ? FullAccess : Denied;
+    return d->authorization;
+}
+
+void EventStore::requestFullAccess(std::function<void(bool granted)> done)
+{
+    if (d->authorization != FullAccess) {
+        d->makeBackends();
+        QString error;
+        if (!d->localBackend->open(&error)) {
+            qCWarning(lcStore).noquote() << "Calendar access denied:" << error;
+            d->authorization = Denied;
+        } else {
+            d->authorization = FullAccess;
+            d->reload();
+            d->watcher = new QFileSystemWatcher(this);
+            d->debounce = new QTimer(this);
+            d->debounce->setSingleShot(true);
+            d->debounce->setInterval(300);
+            d->poll = new QTimer(this);
+            d->poll->setInterval(5000); // in-place edits do not wake the folder watcher
+            connect(d->watcher, &QFileSystemWatcher::directoryChanged, d->debounce, qOverload<>(&QTimer::start));
+            connect(d->debounce, &QTimer::timeout, this, &EventStore::refreshSourcesIfNecessary);
+            connect(d->poll, &QTimer::timeout, this, &EventStore::refreshSourcesIfNecessary);
+            d->updateWatches();
+            d->poll->start();
+        }
+    }
+    const bool granted = d->authorization == FullAccess;
     if (done)
-        done(d->authorization == FullAccess);
+        QMetaObject::invokeMethod(this, [done, granted] { done(granted); }, Qt::QueuedConnection);
 }
-QList<CalendarSourcePtr> EventStore::sources() const { return {}; }
-QList<CalendarPtr> EventStore::calendars() const { return {}; }
-CalendarPtr EventStore::calendarWithIdentifier(const QString&) const { return {}; }
-CalendarPtr EventStore::defaultCalendarForNewEvents() const { return {}; }
-QList<EventPtr> EventStore::events(const QDateTime&, const QDateTime&, const QList<CalendarPtr>&) const { return {}; }
-EventPtr EventStore::calendarItem(const QString&) const { return {}; }
-StoreResult EventStore::save(const EventPtr&, EventSpan) { return StoreError{StoreError::Kind::Io, {}}; }
-StoreResult EventStore::remove(const EventPtr&, EventSpan) { return StoreError{StoreError::Kind::Io, {}}; }
-StoreResult EventStore::respondToInvitation(const EventPtr&, Participant::Status, EventSpan)
+
+QList<CalendarSourcePtr> EventStore::sources() const
 {
-    return StoreError{StoreError::Kind::Io, {}};
+    return d->current()->sources;
 }
-EventPtr EventStore::newEvent() const { return std::make_shared<Event>(); }
-CalendarPtr EventStore::newCalendar() const { return std::make_shared<Calendar>(); }
-StoreResult EventStore::saveCalendar(const CalendarPtr&) { return StoreError{StoreError::Kind::Io, {}}; }
-void EventStore::refreshSourcesIfNecessary() { }
-void EventStore::setUserEmailAddresses(const QStringList& a) { d->options.userEmailAddresses = a; }
-void EventStore::setExtraVdirRoots(const QStringList& r) { d->options.extraVdirRoots = r; }
+
+QList<CalendarPtr> EventStore::calendars() const
+{
+    QList<CalendarPtr> out;
+    for (const CalendarDataPtr& c : d->current()->calendars)
+        out.append(c->calendar);
+    return out;
+}
+
+CalendarPtr EventStore::calendarWithIdentifier(const QString& calendarIdentifier) const
+{
+    for (const CalendarDataPtr& c : d->current()->calendars)
+        if (c->calendar->calendarIdentifier == calendarIdentifier)
+            return c->calendar;
+    return {};
+}
+
+CalendarPtr EventStore::defaultCalendarForNewEvents() const
+{
+    const StoreSnapshotPtr snap = d->current();
+    CalendarPtr firstLocal;
+    CalendarPtr firstWritable;
+    const QString personal = QDir::cleanPath(d->options.localRoot + QStringLiteral("/personal"));
+    for (const CalendarDataPtr& c : snap->calendars) {
+        const CalendarPtr& cal = c->calendar;
+        if (!cal->allowsContentModifications)
+            continue;
+        if (cal->calendarIdentifier == personal)
+            return cal;
+        if (!firstLocal && c->backend == d->localBackend)
+            firstLocal = cal;
+        if (!firstWritable)
+            firstWritable = cal;
+    }
+    return firstLocal ? firstLocal : firstWritable;
+}
+
+QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars) const
+{
+    QList<EventPtr> out;
+    if (!start.isValid() || !end.isValid() || calendars.isEmpty())
+        return out;
+    const qint64 ws = start.toSecsSinceEpoch();
+    const qint64 we = end.toSecsSinceEpoch();
+    if (we < ws)
+        return out;
+    const StoreSnapshotPtr snap = d->current();
+    QSet<QString> wanted;
+    for (const CalendarPtr& c : calendars)
+        if (c)
+            wanted.insert(c->calendarIdentifier);
+
+    for (const CalendarDataPtr& cdp : snap->calendars) {
+        const CalendarData& cal = *cdp;
+        if (!wanted.contains(cal.calendar->calendarIdentifier))
+            continue;
+        wanted.remove(cal.calendar->calendarIdentifier); // a calendar listed twice is asked once
+
+        // Single events and overrides.
+        auto first = std::lower_bound(cal.singles.begin(), cal.singles.end(), ws - cal.maxSingleSpan,
+                                      [](const CalendarData::Entry& e, qint64 t) { return e.start < t; });
+        for (auto it = first; it != cal.singles.end() && it->start < we; ++it)
+            if (Recurrence::overlaps(it->start, it->end, ws, we))
+                out.append(d->materialize(cal, it->item, it->component, nullptr, snap->userEmails));
+        for (const CalendarData::Entry& e : cal.longSingles)
+            if (Recurrence::overlaps(e.start, e.end, ws, we))
+                out.append(d->materialize(cal, e.item, e.component, nullptr, snap->userEmails));
+
+        // Repeating events from the cached buckets; dense rules are expanded for this window.
+        QSet<QPair<int, qint64>> seen;
+        const qint64 firstBucket = floorDiv(ws, CalendarData::bucketSeconds);
+        const qint64 lastBucket = floorDiv(we > ws ? we - 1 : we, CalendarData::bucketSeconds);
+        if (!cal.series.empty()) {
+            const bool longWindow = lastBucket - firstBucket >= 64;
+            for (qint64 b = firstBucket; !longWindow && b <= lastBucket; ++b) {
+                const auto bucket = cal.bucket(b);
+                auto from = std::lower_bound(bucket->occurrences.begin(), bucket->occurrences.end(), ws - bucket->maxSpan,
+                                             [](const CalendarData::Occurrence& o, qint64 t) { return o.start < t; });
+                for (auto it = from; it != bucket->occurrences.end() && it->start < we; ++it) {
+                    if (!Recurrence::overlaps(it->start, it->end, ws, we) || seen.contains({it->series, it->key}))
+                        continue;
+                    seen.insert({it->series, it->key});
+                    const CalendarData::Series& se = cal.series[it->series];
+                    const Recurrence::Instance in{it->key, it->start, it->end, it->startLocal};
+                    out.append(d->materialize(cal, se.item, se.component, &in, snap->userEmails));
+                }
+            }
+            // Dense rules, and every rule for a very long window, are expanded for this window
+            // alone instead of filling the cache.
+            for (int s = 0; s < int(cal.series.size()); ++s) {
+                const CalendarData::Series& se = cal.series[s];
+                const bool direct = se.dense || longWindow;
+                if (!direct)
+                    continue;
+                const IcalItem& item = *cal.items[se.item];
+                for (const Recurrence::Instance& in :
+                     Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys)) {
+                    if (seen.contains({s, in.key}))
+                        continue;
+                    seen.insert({s, in.key});
+                    out.append(d->materialize(cal, se.item, se.component, &in, snap->userEmails));
+                }
+            }
+        }
+    }
+    return out;
+}
+
+EventPtr EventStore::calendarItem(const QString& calendarItemIdentifier) const
+{
+    const StoreSnapshotPtr snap = d->current();
+    const QFileInfo fi(calendarItemIdentifier);
+    CalendarDataPtr cal;
+    int item = -1;
+    if (!d->locate(*snap, QDir::cleanPath(fi.absolutePath()), fi.fileName(), &cal, &item))
+        return {};
+    const IcalItem& it = *cal->items[item];
+    int chosen = -1;
+    for (int c = 0; c < int(it.components.size()) && chosen < 0; ++c)
+        if (!it.components[c].hasRecurrenceId)
+            chosen = c;
+    if (chosen < 0 && !it.components.empty())
+        chosen = 0;
+    if (chosen < 0)
+        return {};
+    return d->materialize(*cal, item, chosen, nullptr, snap->userEmails);
+}
+
+EventPtr EventStore::newEvent() const
+{
+    auto e = std::make_shared<Event>();
+    e->calendar = defaultCalendarForNewEvents();
+    return e;
+}
+
+CalendarPtr EventStore::newCalendar() const
+{
+    auto c = std::make_shared<Calendar>();
+    c->source = d->localBackend ? d->localBackend->source() : CalendarSourcePtr();
+    c->color = Rgba::fromBytes(0x3A, 0x7B, 0xD5);
+    return c;
+}
+
+StoreResult EventStore::saveCalendar(const CalendarPtr& calendar)
+{
+    if (d->authorization != FullAccess)
+        return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("no calendar access")};
+    if (!calendar)
+        return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("no calendar")};
+    CalendarBackend* backend = d->localBackend;
+    for (const auto& b : d->backends)
+        if (calendar->source && b->source()->sourceIdentifier == calendar->source->sourceIdentifier)
+            backend = b.get();
+    if (!backend->isWritable())
+        return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("the source cannot be changed")};
+    StoreResult r = backend->saveCalendar(*calendar);
+    if (succeeded(r)) {
+        d->reload();
+        d->updateWatches();
+        emit storeChanged();
+    }
+    return r;
+}
+
+void EventStore::refreshSourcesIfNecessary()
+{
+    if (d->authorization != FullAccess)
+        return;
+    if (d->reload()) {
+        d->updateWatches();
+        emit storeChanged();
+    }
+}
+
+void EventStore::setUserEmailAddresses(const QStringList& addresses)
+{
+    d->options.userEmailAddresses = addresses;
+    QMutexLocker lock(&d->snapshotMutex);
+    auto snap = std::make_shared<StoreSnapshot>(*d->snapshot);
+    snap->userEmails = lowered(addresses);
+    d->snapshot = std::move(snap);
+    lock.unlock();
+    if (d->authorization == FullAccess)
+        emit storeChanged();
+}
+
+void EventStore::setExtraVdirRoots(const QStringList& roots)
+{
+    if (d->options.extraVdirRoots == roots)
+        return;
+    d->options.extraVdirRoots = roots;
+    if (d->authorization != FullAccess)
+        return;
+    d->makeBackends();
+    {
+        QMutexLocker lock(&d->snapshotMutex);
+        auto snap = std::make_shared<StoreSnapshot>(*d->snapshot);
+        snap->contents.clear(); // the backends are new objects
+        d->snapshot = std::move(snap);
+    }
+    d->reload();
+    d->updateWatches();
+    emit storeChanged();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "calendar/CalendarBackend.h"
+#include "calendar/EventStore.h"
+#include "calendar/EventStoreRef.h"
+#include "calendar/Recurrence.h"
+
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QMutex>
+#include <QTimer>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+/// One calendar's items and the index the window queries use. Immutable once built except
+/// for the cache of expanded repeating events, which has its own lock (worker threads query).
+struct CalendarData {
+    CalendarPtr calendar;
+    CalendarBackend* backend = nullptr;
+    std::vector<IcalItemPtr> items; // by file name
+
+    struct Entry {
+        qint64 start = 0;
+        qint64 end = 0;
+        int item = 0;
+        int component = 0;
+    };
+    std::vector<Entry> singles;     ///< single events and overrides, by start
+    qint64 maxSingleSpan = 0;
+    std::vector<Entry> longSingles; ///< singles longer than a week (scanned linearly)
+
+    struct Series {
+        int item = 0;
+        int component = 0;
+        QSet<qint64> overrideKeys;
+        bool dense = false;
+    };
+    std::vector<Series> series;
+
+    struct Occurrence {
+        qint64 start = 0;
+        qint64 end = 0;
+        qint64 key = 0;
+        qint64 startLocal = 0;
+        int series = 0;
+    };
+    struct Bucket {
+        std::vector<Occurrence> occurrences; ///< by start
+        qint64 maxSpan = 0;
+    };
+    static constexpr qint64 bucketSeconds = qint64(1) << 21; // about 24 days
+    mutable std::mutex cacheMutex;
+    mutable std::unordered_map<qint64, std::shared_ptr<const Bucket>> buckets;
+
+    std::shared_ptr<const Bucket> bucket(qint64 index) const;
+    static std::shared_ptr<CalendarData> build(const CalendarContent& content, CalendarBackend* backend);
+    /// Start and end (UTC) of a non-repeating component.
+    static void span(const IcalComponentData& c, const ZonePtr& floatingZone, qint64& start, qint64& end);
+};
+using CalendarDataPtr = std::shared_ptr<const CalendarData>;
+
+/// Everything a query needs, swapped as a whole after each load or write.
+struct StoreSnapshot {
+    QList<CalendarSourcePtr> sources;
+    std::vector<CalendarDataPtr> calendars;                // in the store's order
+    QHash<CalendarBackend*, QHash<QString, CalendarContent>> contents; // for the next load
+    QStringList userEmails;                                // lower case
+};
+using StoreSnapshotPtr = std::shared_ptr<const StoreSnapshot>;
+
+struct EventStore::Private {
+    Options options;
+    int authorization = EventStore::NotDetermined;
+    std::vector<std::unique_ptr<CalendarBackend>> backends;
+    CalendarBackend* localBackend = nullptr;
+
+    mutable QMutex snapshotMutex;
+    StoreSnapshotPtr snapshot = std::make_shared<StoreSnapshot>();
+
+    QFileSystemWatcher* watcher = nullptr;
+    QTimer* debounce = nullptr;
+    QTimer* poll = nullptr;
+
+    StoreSnapshotPtr current() const
+    {
+        QMutexLocker lock(&snapshotMutex);
+        return snapshot;
+    }
+    void makeBackends();
+    /// Re-reads every source; true when anything changed.
+    bool reload();
+    void updateWatches();
+
+    EventPtr materialize(const CalendarData& cal, int item, int component, const Recurrence::Instance* instance,
+                         const QStringList& userEmails) const;
+    /// The calendar data and item indices of an item path in a snapshot.
+    bool locate(const StoreSnapshot& snap, const QString& calendarId, const QString& fileName, CalendarDataPtr* cal,
+                int* item) const;
+};

@@ -1,0 +1,239 @@
+#include "calendar/Recurrence.h"
+
+#include "calendar/IcalConvert.h"
+
+#include <algorithm>
+#include <libical/ical.h>
+
+namespace Recurrence {
+
+namespace {
+
+constexpr int maxSteps = 500000; // iterator steps per rule and expansion
+
+qint64 wallSecs(const icaltimetype& t)
+{
+    return TimeZones::localSecs(QDate(t.year, t.month, t.day), t.is_date ? 0 : t.hour * 3600 + t.minute * 60 + t.second);
+}
+
+struct Until {
+    enum Kind { None, Utc, Local, Day } kind = None;
+    qint64 value = 0; // UTC secs, wall secs, or Julian day
+    bool admits(qint64 startUtc, qint64 startLocal) const
+    {
+        switch (kind) {
+        case None: return true;
+        case Utc: return startUtc <= value;
+        case Local: return startLocal <= value;
+        case Day: return TimeZones::dateOfLocalSecs(startLocal).toJulianDay() <= value;
+        }
+        return true;
+    }
+};
+
+/// Walks one rule's instances in wall-clock time, calling `visit(startLocal, startUtc)` until it
+/// returns false. `fromLocal` lets rules without COUNT skip ahead.
+template <typename Visit>
+bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZonePtr& zone, qint64 fromLocal, Visit visit)
+{
+    icalrecurrencetype rt = icalrecurrencetype_from_string(rule.text.constData());
+    if (rt.freq == ICAL_NO_RECURRENCE)
+        return true;
+    Until until;
+    if (!icaltime_is_null_time(rt.until) && rt.count == 0) {
+        const QDate d(rt.until.year, rt.until.month, rt.until.day);
+        if (rt.until.is_date) {
+            until.kind = Until::Day; // a DATE end includes its whole day
+            until.value = d.toJulianDay();
+        } else if (icaltime_is_utc(rt.until)) {
+            until.kind = master.dtstart.isDate ? Until::Day : Until::Utc;
+            until.value = wallSecs(rt.until);
+            if (master.dtstart.isDate) // all-day series: the UTC end's date in the user's zone
+                until.value = TimeZones::dateOfLocalSecs(TimeZones::local()->toLocal(until.value)).toJulianDay();
+        } else {
+            until.kind = master.dtstart.isDate ? Until::Day : Until::Local;
+            until.value = master.dtstart.isDate ? d.toJulianDay() : wallSecs(rt.until);
+        }
+    }
+    rt.until = icaltime_null_time();
+    if (rt.interval < 1)
+        rt.interval = 1;
+
+    // A COUNT rule without BY parts has evenly spaced instances, so its end is known and the
+    // walk can skip ahead like an UNTIL rule (FREQ=SECONDLY;COUNT=1000000000 stays cheap).
+    static const qint64 unitSecs[] = {1, 60, 3600, 86400, 7 * 86400};
+    const bool plain = rt.by_second[0] == ICAL_RECURRENCE_ARRAY_MAX && rt.by_minute[0] == ICAL_RECURRENCE_ARRAY_MAX
+        && rt.by_hour[0] == ICAL_RECURRENCE_ARRAY_MAX && rt.by_day[0] == ICAL_RECURRENCE_ARRAY_MAX
+        && rt.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX && rt.by_year_day[0] == ICAL_RECURRENCE_ARRAY_MAX
+        && rt.by_week_no[0] == ICAL_RECURRENCE_ARRAY_MAX && rt.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX
+        && rt.by_set_pos[0] == ICAL_RECURRENCE_ARRAY_MAX;
+    if (rt.count > 0 && plain && rt.freq <= ICAL_WEEKLY_RECURRENCE) {
+        const qint64 last = master.dtstart.local + qint64(rt.count - 1) * rt.interval * unitSecs[rt.freq];
+        until.kind = master.dtstart.isDate ? Until::Day : Until::Local;
+        until.value = master.dtstart.isDate ? TimeZones::dateOfLocalSecs(last).toJulianDay() : last;
+        rt.count = 0;
+    }
+
+    const bool isDate = master.dtstart.isDate;
+    icaltimetype start = IcalConvert::wallTime(master.dtstart.local, isDate);
+    icalrecur_iterator* it = icalrecur_iterator_new(rt, start);
+    if (!it)
+        return true;
+    if (rt.count == 0 && fromLocal > master.dtstart.local) {
+        // Cheap skip ahead for rules without COUNT; COUNT rules must be walked from DTSTART.
+        icaltimetype from = IcalConvert::wallTime(fromLocal, isDate);
+        if (!icalrecur_iterator_set_start(it, from)) {
+            icalrecur_iterator_free(it);
+            it = icalrecur_iterator_new(rt, start);
+            if (!it)
+                return true;
+        }
+    }
+    bool complete = true;
+    int steps = 0;
+    for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
+        if (++steps > maxSteps) {
+            complete = false;
+            break;
+        }
+        const qint64 local = wallSecs(t);
+        if (local < master.dtstart.local)
+            continue;
+        const qint64 utc = zone->toUtc(local);
+        if (!until.admits(utc, local))
+            break;
+        if (!visit(local, utc))
+            break;
+    }
+    icalrecur_iterator_free(it);
+    return complete;
+}
+
+} // namespace
+
+ZonePtr seriesZone(const IcalComponentData& master, const ZonePtr& floatingZone)
+{
+    if (master.dtstart.zone)
+        return master.dtstart.zone;
+    return master.dtstart.isDate ? TimeZones::local() : floatingZone;
+}
+
+bool isDense(const IcalComponentData& master)
+{
+    for (const IcalRule& r : master.rules) {
+        const QByteArray t = r.text.toUpper();
+        if (t.contains("FREQ=SECONDLY") || t.contains("FREQ=MINUTELY") || t.contains("FREQ=HOURLY"))
+            return true;
+    }
+    return false;
+}
+
+std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 windowStart,
+                             qint64 windowEnd, const QSet<qint64>& skipKeys)
+{
+    const ZonePtr zone = seriesZone(master, floatingZone);
+    const bool allDay = master.dtstart.isDate;
+    const ZonePtr& keyZone = allDay ? TimeZones::local() : floatingZone;
+
+    QSet<qint64> excluded = skipKeys;
+    for (const IcalTimeValue& ex : master.exdates)
+        excluded.insert(IcalReader::occurrenceKey(ex, allDay, keyZone));
+
+    std::vector<Instance> out;
+    auto make = [&](qint64 local, qint64 utc) {
+        Instance in;
+        in.startLocal = local;
+        in.startUtc = utc;
+        if (allDay) {
+            in.key = TimeZones::dateOfLocalSecs(local).toJulianDay();
+            in.endUtc = zone->toUtc(local + qint64(master.durationDays) * 86400);
+        } else {
+            in.key = utc;
+            in.endUtc = utc + master.durationSecs;
+        }
+        return in;
+    };
+    auto consider = [&](const Instance& in) {
+        if (excluded.contains(in.key))
+            return;
+        if (overlaps(in.startUtc, in.endUtc, windowStart, windowEnd))
+            out.push_back(in);
+    };
+
+    const qint64 span = allDay ? qint64(master.durationDays) * 86400 : master.durationSecs;
+    // Wall-clock bounds of the window, with a margin for hours repeated or skipped by DST.
+    const qint64 fromLocal = zone->toLocal(windowStart - span) - 3 * 3600;
+    const qint64 toLocal = zone->toLocal(windowEnd) + 3 * 3600;
+
+    consider(make(master.dtstart.local, master.dtstart.utc(floatingZone)));
+    for (const IcalRule& rule : master.rules) {
+        walkRule(rule, master, zone, fromLocal, [&](qint64 local, qint64 utc) {
+            if (local > toLocal || int(out.size()) >= maxInstances)
+                return false;
+            if (local >= fromLocal)
+                consider(make(local, utc));
+            return true;
+        });
+    }
+    const qint64 timeOfDay = ((master.dtstart.local % 86400) + 86400) % 86400;
+    for (const IcalTimeValue& rd : master.rdates) {
+        qint64 local;
+        qint64 utc;
+        if (allDay) {
+            const qint64 l = (rd.isDate || rd.isFloating) ? rd.local : TimeZones::local()->toLocal(rd.utc(floatingZone));
+            local = TimeZones::localSecs(TimeZones::dateOfLocalSecs(l), 0);
+            utc = zone->toUtc(local);
+        } else if (rd.isDate) {
+            local = rd.local + timeOfDay;
+            utc = zone->toUtc(local);
+        } else if (rd.isFloating) {
+            local = rd.local;
+            utc = zone->toUtc(local);
+        } else {
+            utc = rd.utc(floatingZone);
+            local = zone->toLocal(utc);
+        }
+        consider(make(local, utc));
+    }
+    std::sort(out.begin(), out.end(), [](const Instance& a, const Instance& b) {
+        return a.startUtc != b.startUtc ? a.startUtc < b.startUtc : a.key < b.key;
+    });
+    out.erase(std::unique(out.begin(), out.end(), [](const Instance& a, const Instance& b) { return a.key == b.key; }), out.end());
+    return out;
+}
+
+Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 beforeUtc)
+{
+    const ZonePtr zone = seriesZone(master, floatingZone);
+    Prefix p;
+    const qint64 dtstartUtc = master.dtstart.utc(floatingZone);
+    auto note = [&](qint64 local, qint64 utc) {
+        Instance in;
+        in.startLocal = local;
+        in.startUtc = utc;
+        in.key = master.dtstart.isDate ? TimeZones::dateOfLocalSecs(local).toJulianDay() : utc;
+        if (!p.hasLast || utc >= p.last.startUtc)
+            p.last = in;
+        p.hasLast = true;
+    };
+    bool dtstartYielded = false;
+    for (const IcalRule& rule : master.rules) {
+        const bool complete = walkRule(rule, master, zone, 0, [&](qint64 local, qint64 utc) {
+            if (utc >= beforeUtc)
+                return false;
+            if (local == master.dtstart.local)
+                dtstartYielded = true;
+            ++p.count;
+            note(local, utc);
+            return true;
+        });
+        p.complete = p.complete && complete;
+    }
+    if (!dtstartYielded && dtstartUtc < beforeUtc) {
+        ++p.count;
+        note(master.dtstart.local, dtstartUtc);
+    }
+    return p;
+}
+
+} // namespace Recurrence

@@ -1,0 +1,268 @@
+#include "calendar/TimeZones.h"
+
+#include "calendar/LibicalLock.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <libical/ical.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+namespace {
+
+class SystemZone final : public Zone {
+public:
+    SystemZone(QTimeZone tz, QByteArray id)
+        : m_tz(std::move(tz))
+    {
+        m_id = std::move(id);
+        m_system = true;
+    }
+    int offsetAtUtc(qint64 utcSecs) const override
+    {
+        return m_tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSecs, Qt::UTC));
+    }
+
+private:
+    QTimeZone m_tz;
+};
+
+class FixedZone final : public Zone {
+public:
+    explicit FixedZone(int offset, QByteArray id)
+        : m_offset(offset)
+    {
+        m_id = std::move(id);
+    }
+    int offsetAtUtc(qint64) const override { return m_offset; }
+
+private:
+    int m_offset;
+};
+
+/// A zone defined only by a file's VTIMEZONE (Windows or custom names). libical's zone
+/// objects cache their expansion lazily, so every use goes through the libical lock.
+class VTimezoneZone final : public Zone {
+public:
+    VTimezoneZone(icaltimezone* zone, QByteArray id)
+        : m_zone(zone)
+    {
+        m_id = std::move(id);
+    }
+    ~VTimezoneZone() override
+    {
+        LibicalLock lock;
+        icaltimezone_free(m_zone, 1);
+    }
+    int offsetAtUtc(qint64 utcSecs) const override
+    {
+        LibicalLock lock;
+        icaltimetype tt = icaltime_from_timet_with_zone(static_cast<time_t>(utcSecs), 0, icaltimezone_get_utc_timezone());
+        int isDst = 0;
+        return icaltimezone_get_utc_offset_of_utc_time(m_zone, &tt, &isDst);
+    }
+
+private:
+    icaltimezone* m_zone;
+};
+
+struct Registry {
+    QMutex mutex;
+    QHash<QByteArray, ZonePtr> system;
+    QHash<QByteArray, ZonePtr> custom; // keyed by TZID + VTIMEZONE text
+    ZonePtr local;
+    QByteArray localId;
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+bool isIana(const QByteArray& id)
+{
+    return !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id);
+}
+
+} // namespace
+
+qint64 Zone::toUtc(qint64 localSecs) const
+{
+    const int early = offsetAtUtc(localSecs - 14 * 3600);
+    const int late = offsetAtUtc(localSecs + 14 * 3600);
+    const qint64 a = localSecs - early;
+    const qint64 b = localSecs - late;
+    const bool aValid = offsetAtUtc(a) == early;
+    const bool bValid = offsetAtUtc(b) == late;
+    if (aValid && bValid)
+        return std::min(a, b); // repeated hour: the first one
+    if (aValid)
+        return a;
+    if (bValid)
+        return b;
+    return a; // in a gap: the offset before it
+}
+
+std::recursive_mutex& libicalMutex()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+
+namespace TimeZones {
+
+ZonePtr local()
+{
+    Registry& r = registry();
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    QMutexLocker lock(&r.mutex);
+    if (!r.local || r.localId != id) {
+        r.localId = id;
+        QTimeZone tz = QTimeZone::systemTimeZone();
+        r.local = std::make_shared<SystemZone>(tz.isValid() ? tz : QTimeZone::utc(), id);
+    }
+    return r.local;
+}
+
+ZonePtr utc()
+{
+    static const ZonePtr z = std::make_shared<FixedZone>(0, QByteArrayLiteral("UTC"));
+    return z;
+}
+
+ZonePtr system(const QByteArray& ianaId)
+{
+    if (ianaId.isEmpty())
+        return {};
+    if (ianaId == "UTC" || ianaId == "Etc/UTC" || ianaId == "GMT")
+        return utc();
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    auto it = r.system.constFind(ianaId);
+    if (it != r.system.constEnd())
+        return it.value();
+    if (!isIana(ianaId))
+        return {};
+    ZonePtr z = std::make_shared<SystemZone>(QTimeZone(ianaId), ianaId);
+    r.system.insert(ianaId, z);
+    return z;
+}
+
+QByteArray ianaIdFor(const QByteArray& tzidIn)
+{
+    QByteArray tzid = tzidIn.trimmed();
+    if (tzid.isEmpty())
+        return {};
+    if (isIana(tzid))
+        return tzid;
+    // Vendor prefixes: "/freeassociation.sourceforge.net/Europe/Berlin",
+    // "/mozilla.org/20050126_1/Europe/Berlin", "/citadel.org/20190914_1/Europe/Berlin".
+    if (tzid.startsWith('/')) {
+        int pos = 0;
+        while ((pos = tzid.indexOf('/', pos + 1)) > 0) {
+            const QByteArray tail = tzid.mid(pos + 1);
+            if (tail.contains('/') && isIana(tail))
+                return tail;
+        }
+    }
+    // Windows names ("W. Europe Standard Time"), through the CLDR map ICU carries.
+    icu::UnicodeString win = icu::UnicodeString::fromUTF8(icu::StringPiece(tzid.constData(), int(tzid.size())));
+    icu::UnicodeString iana;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone::getIDForWindowsID(win, nullptr, iana, status);
+    if (U_SUCCESS(status) && iana.length() > 0) {
+        std::string s;
+        iana.toUTF8String(s);
+        QByteArray id = QByteArray::fromStdString(s);
+        if (isIana(id))
+            return id;
+    }
+    return {};
+}
+
+ZonePtr resolve(const QByteArray& tzid, icalcomponent* vtimezone)
+{
+    if (tzid.isEmpty())
+        return {};
+    // An IANA name (possibly behind a vendor prefix) is the system's zone: one shared object
+    // per name instead of one expansion per file.
+    QByteArray iana;
+    if (isIana(tzid))
+        iana = tzid;
+    else if (tzid.startsWith('/'))
+        iana = ianaIdFor(tzid);
+    if (!iana.isEmpty())
+        return system(iana);
+
+    if (vtimezone) {
+        QByteArray text;
+        {
+            LibicalLock lock;
+            char* s = icalcomponent_as_ical_string_r(vtimezone);
+            text = s;
+            free(s);
+        }
+        const QByteArray key = tzid + '\n' + text;
+        Registry& r = registry();
+        {
+            QMutexLocker lock(&r.mutex);
+            auto it = r.custom.constFind(key);
+            if (it != r.custom.constEnd())
+                return it.value();
+        }
+        ZonePtr made;
+        {
+            LibicalLock lock;
+            icalcomponent* clone = icalcomponent_new_clone(vtimezone);
+            icaltimezone* zone = icaltimezone_new();
+            bool hasRules = icalcomponent_get_first_component(clone, ICAL_XSTANDARD_COMPONENT)
+                || icalcomponent_get_first_component(clone, ICAL_XDAYLIGHT_COMPONENT);
+            if (hasRules && icaltimezone_set_component(zone, clone)) {
+                made = std::make_shared<VTimezoneZone>(zone, tzid);
+            } else {
+                icaltimezone_free(zone, 1);
+                icalcomponent_free(clone);
+            }
+        }
+        if (made) {
+            QMutexLocker lock(&r.mutex);
+            if (r.custom.size() > 512)
+                r.custom.clear();
+            r.custom.insert(key, made);
+            return made;
+        }
+    }
+    if (ZonePtr z = system(ianaIdFor(tzid)))
+        return z;
+    return local();
+}
+
+QByteArray vtimezoneText(const QByteArray& ianaId, int fromYear)
+{
+    LibicalLock lock;
+    icaltimezone* builtin = icaltimezone_get_builtin_timezone(ianaId.constData());
+    if (!builtin)
+        return {};
+    icalcomponent* comp = icaltimezone_get_component(builtin);
+    if (!comp)
+        return {};
+    icalcomponent* clone = icalcomponent_new_clone(comp);
+    icalproperty* tzidProp = icalcomponent_get_first_property(clone, ICAL_TZID_PROPERTY);
+    if (tzidProp)
+        icalproperty_set_tzid(tzidProp, ianaId.constData());
+    icaltimetype start = icaltime_null_time();
+    start.year = std::max(1970, fromYear);
+    start.month = 1;
+    start.day = 1;
+    icaltimetype end = icaltime_null_time(); // null end: keep every later change
+    icaltimezone_truncate_vtimezone(clone, start, end, 0);
+    char* s = icalcomponent_as_ical_string_r(clone);
+    QByteArray text(s);
+    free(s);
+    icalcomponent_free(clone);
+    return text;
+}
+
+} // namespace TimeZones

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "calendar/CalendarBackend.h"
+
+#include <QLoggingCategory>
+#include <QSet>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
+
+/// A vdir root: one folder per calendar (`displayname` and `color` metadata files), one
+/// `.ics` file per item. Used for the calendars on this device and for further roots that
+/// other programs (vdirsyncer, khal) keep.
+class VdirSource final : public CalendarBackend {
+public:
+    /// `isLocal`: the root of the calendars on this device (created on first access, with
+    /// one calendar "personal").
+    VdirSource(QString root, bool isLocal, QString title);
+
+    CalendarSourcePtr source() const override { return m_source; }
+    bool open(QString* error) override;
+    QList<CalendarContent> load(const QHash<QString, CalendarContent>& previous) override;
+    StoreResult writeItem(const Calendar& calendar, const QString& name, const QByteArray& bytes, const FileStamp& expected,
+                          IcalItemPtr* written) override;
+    StoreResult removeItem(const Calendar& calendar, const QString& name, const FileStamp& expected) override;
+    QString newItemName(const Calendar& calendar, const QByteArray& uid) const override;
+    StoreResult saveCalendar(Calendar& calendar) override;
+    bool isWritable() const override;
+    QStringList watchPaths() const override;
+
+    QString root() const { return m_root; }
+    /// The stamp of a file now; null when it does not exist.
+    static FileStamp stampOf(const QString& path);
+    /// Reads and parses one file; logs a skipped or damaged file once per version.
+    static IcalItemPtr readItem(const QString& path, const FileStamp& stamp);
+
+private:
+    QString folderOf(const Calendar& calendar) const;
+    CalendarPtr calendarFor(const QString& folder, const CalendarPtr& previous) const;
+
+    QString m_root;
+    bool m_isLocal;
+    CalendarSourcePtr m_source;
+    QStringList m_folders; // calendar folders of the last load
+};
