@@ -5,6 +5,8 @@
 #include "app/SettingsSuite.h"
 #include "app/ui/AppSingletons.h"
 #include "calendar/EventStoreSingleton.h"
+#include "appearance/ui/AppearanceSingletons.h"
+#include "appearance/ui/ThemedImageProvider.h"
 #include "util/Clock.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,13 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
     SettingsForeign::instance = m_settings;
     EventStoreSingletonForeign::instance = m_eventStore;
     GlobalPropertiesForeign::instance = m_global;
+
+    m_desktopAppearance = new DesktopAppearance(this);
+    m_imageDimensions = new ImageDimensionCache(this);
+    m_activeTheme = new ActiveTheme(m_settings, m_global, m_desktopAppearance, m_imageDimensions, this);
+    DesktopAppearanceForeign::instance = m_desktopAppearance;
+    ImageDimensionCacheForeign::instance = m_imageDimensions;
+    ActiveThemeForeign::instance = m_activeTheme;
 }
 
 AppContext::~AppContext() = default;
@@ -72,6 +81,7 @@ void AppContext::prepareEngine(QQmlApplicationEngine& engine)
     }
     // Qt 6.4 does not look for modules in the resources by itself.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.addImageProvider(QStringLiteral("themed"), new ThemedImageProvider);
 }
 
 QQuickWindow* AppContext::loadMainWindow(QQmlApplicationEngine& engine)

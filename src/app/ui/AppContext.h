@@ -6,7 +6,10 @@
 #include <memory>
 
 class EventStoreSingleton;
+class ActiveTheme;
+class DesktopAppearance;
 class GlobalProperties;
+class ImageDimensionCache;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class Settings;
@@ -25,6 +28,7 @@ public:
     Settings* settings() const { return m_settings; }
     GlobalProperties* globalProperties() const { return m_global; }
     EventStoreSingleton* eventStore() const { return m_eventStore; }
+    ActiveTheme* activeTheme() const { return m_activeTheme; }
 
     /// Import path, translations and singletons; call before loading any QML.
     void prepareEngine(QQmlApplicationEngine& engine);
@@ -41,4 +45,8 @@ private:
     Settings* m_settings = nullptr;
     GlobalProperties* m_global = nullptr;
     EventStoreSingleton* m_eventStore = nullptr;
+    // Appearance: desktop light/dark and text scale, picture sizes, the theme in effect.
+    DesktopAppearance* m_desktopAppearance = nullptr;
+    ImageDimensionCache* m_imageDimensions = nullptr;
+    ActiveTheme* m_activeTheme = nullptr;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// Maps the platform symbol names the views use ("plus", "gearshape", "exclamationmark.bubble",
+/// …) to glyphs of the Material Icons font (Debian's fonts-material-design-icons-iconfont).
+namespace SymbolNames {
+
+/// The font family that holds the glyphs.
+inline QString fontFamily()
+{
+    return QStringLiteral("Material Icons");
+}
+
+/// The glyph of a symbol name, or an empty text for a name that is not mapped.
+QString glyph(const QString& symbolName);
+
+/// Every mapped symbol name.
+QStringList knownNames();
+
+} // namespace SymbolNames

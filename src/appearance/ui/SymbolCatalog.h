@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+/// QML access to the symbol name → icon glyph table (`SymbolIcon` uses it).
+class SymbolCatalog : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Symbols)
+    QML_SINGLETON
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+public:
+    explicit SymbolCatalog(QObject* parent = nullptr);
+    QString fontFamily() const;
+    /// The glyph of a platform symbol name; empty (and one warning) for an unknown name.
+    Q_INVOKABLE QString glyph(const QString& symbolName) const;
+};

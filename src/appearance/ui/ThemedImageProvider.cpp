@@ -1,0 +1,83 @@
+#include "ThemedImageProvider.h"
+
+#include "appearance/AppearanceLog.h"
+#include "appearance/ThemeApplication.h"
+#include "util/AssetPaths.h"
+
+#include <QImageReader>
+#include <QUrl>
+#include <QUrlQuery>
+
+ThemedImageProvider::ThemedImageProvider()
+    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
+{
+}
+
+QUrl ThemedImageProvider::url(const QString& name, double pastel)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("image"));
+    url.setHost(QStringLiteral("themed"));
+    url.setPath(QLatin1Char('/') + name);
+    if (pastel > 0) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("pastel"), QString::number(pastel, 'g', 4));
+        url.setQuery(query);
+    }
+    return url;
+}
+
+QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize& requestedSize)
+{
+    const QString path = AssetPaths::picturePath(name);
+    if (path.isEmpty()) {
+        qCWarning(lcAppearance) << "no picture named" << name;
+        return {};
+    }
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && (requestedSize.width() > 0 || requestedSize.height() > 0)) {
+        QSize target = full;
+        if (requestedSize.width() > 0 && requestedSize.height() > 0)
+            target = full.scaled(requestedSize, Qt::KeepAspectRatioByExpanding);
+        else if (requestedSize.width() > 0)
+            target = QSize(requestedSize.width(), qMax(1, full.height() * requestedSize.width() / full.width()));
+        else
+            target = QSize(qMax(1, full.width() * requestedSize.height() / full.height()), requestedSize.height());
+        if (target.width() < full.width()) // never enlarge
+            reader.setScaledSize(target);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qCWarning(lcAppearance) << "cannot read picture" << path << reader.errorString();
+        return {};
+    }
+    const PastelEffect effect(pastel);
+    if (!effect.isIdentity()) {
+        // Work on straight (not premultiplied) alpha so transparent edges keep their colour.
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                uint8_t r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+                effect.apply(r, g, b);
+                line[x] = qRgba(r, g, b, qAlpha(line[x]));
+            }
+        }
+    }
+    return image;
+}
+
+QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    // The id is "<name>" or "<name>?pastel=<p>"; picture names never contain '?'.
+    const qsizetype q = id.indexOf(QLatin1Char('?'));
+    const QString name = QUrl::fromPercentEncoding((q < 0 ? id : id.left(q)).toUtf8());
+    double pastel = 0;
+    if (q >= 0)
+        pastel = QUrlQuery(id.mid(q + 1)).queryItemValue(QStringLiteral("pastel")).toDouble();
+    QImage image = load(name, pastel, requestedSize);
+    if (size)
+        *size = image.size();
+    return image;
+}
