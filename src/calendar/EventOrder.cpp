@@ -23,13 +23,47 @@ struct SortKey {
     QString title;
 };
 
-SortKey keyFor(const QDateTime& day, const QDateTime& dayStart, const Event& e)
+/// The listed day: its first instant and local date. Sort times are kept as milliseconds
+/// after the local midnight of the day (the wall-clock time of day), which orders events
+/// like their instants do on every day without a clock change and needs no time-zone
+/// conversion per event; on a day whose clocks change, instants are used instead.
+struct DayWindow {
+    qint64 start = 0;     ///< the start of the day, ms since the epoch
+    QDate date;           ///< the local date of the day
+    int startWall = 0;    ///< wall-clock ms of the start of the day (0 unless midnight is skipped)
+    bool uniform = true;  ///< the day has 24 hours
+};
+
+DayWindow windowOf(const QDateTime& day)
+{
+    const QDateTime start = DateUtils::startOfDay(day).toLocalTime();
+    const QDateTime next = DateUtils::plusDays(start, 1);
+    DayWindow w;
+    w.start = start.toMSecsSinceEpoch();
+    w.date = start.date();
+    w.startWall = start.time().msecsSinceStartOfDay();
+    w.uniform = next.toMSecsSinceEpoch() - w.start == 24 * 3600 * 1000;
+    return w;
+}
+
+/// The sort time of `e` on the day, in the units described at `DayWindow`.
+qint64 sortKeyTime(const DayWindow& day, const Event& e)
+{
+    if (!e.isAllDay && e.startDate.isValid()) {
+        const QDateTime local = e.startDate.timeSpec() == Qt::LocalTime ? e.startDate : e.startDate.toLocalTime();
+        if (local.date() == day.date) {
+            if (day.uniform)
+                return local.time().msecsSinceStartOfDay();
+            return day.startWall + (local.toMSecsSinceEpoch() - day.start);
+        }
+    }
+    return day.startWall;
+}
+
+SortKey keyFor(const DayWindow& day, const Event& e)
 {
     SortKey k;
-    QDateTime t = dayStart;
-    if (!e.isAllDay && e.startDate.isValid() && DateUtils::isSameDay(e.startDate, day))
-        t = e.startDate;
-    k.sortTime = t.toMSecsSinceEpoch();
+    k.sortTime = sortKeyTime(day, e);
     k.color = colorOrderKey(e.calendar);
     k.task = EventTags::isTask(e);
     k.title = comparableText(e.title.value_or(QString()));
@@ -164,16 +198,16 @@ quint64 colorOrderKey(const CalendarPtr& calendar)
 
 Ordering compare(SortOption::Value option, const QDateTime& day, const Event& a, const Event& b)
 {
-    const QDateTime start = DateUtils::startOfDay(day);
-    return byKey(option, keyFor(day, start, a), keyFor(day, start, b));
+    const DayWindow window = windowOf(day);
+    return byKey(option, keyFor(window, a), keyFor(window, b));
 }
 
 std::function<bool(const EventPtr&, const EventPtr&)> eventOrder(const QDateTime& day, SortOption::Value primary,
                                                                  SortOption::Value secondary)
 {
-    const QDateTime start = DateUtils::startOfDay(day);
-    return [day, start, primary, secondary](const EventPtr& a, const EventPtr& b) {
-        return before(primary, secondary, keyFor(day, start, *a), keyFor(day, start, *b));
+    const DayWindow window = windowOf(day);
+    return [window, primary, secondary](const EventPtr& a, const EventPtr& b) {
+        return before(primary, secondary, keyFor(window, *a), keyFor(window, *b));
     };
 }
 
@@ -181,11 +215,11 @@ void sortEvents(QList<EventPtr>& events, const QDateTime& day, SortOption::Value
 {
     if (events.size() < 2)
         return;
-    const QDateTime start = DateUtils::startOfDay(day);
+    const DayWindow window = windowOf(day);
     std::vector<SortKey> keys;
     keys.reserve(events.size());
     for (const EventPtr& e : std::as_const(events))
-        keys.push_back(keyFor(day, start, *e));
+        keys.push_back(keyFor(window, *e));
     std::vector<qsizetype> order(events.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {

@@ -89,6 +89,33 @@ TEST(EventOrder, DefaultsStartTimeThenCalendar)
     EXPECT_EQ(order, midnight + QStringList{"Early"} + nine);
 }
 
+TEST(EventOrder, StartTimesOnADayWhenTheClocksGoBack)
+{
+    // 27 October 2024 in Berlin: 02:00–03:00 happens twice. "Second" starts at 02:15 CET,
+    // after "First" at 02:30 CEST, though its wall-clock time is earlier.
+    const auto utc = [](int h, int m) {
+        return QDateTime::fromMSecsSinceEpoch(QDateTime(QDate(2024, 10, 27), QTime(h, m), Qt::UTC).toMSecsSinceEpoch());
+    };
+    const QDateTime day = at(2024, 10, 27);
+    const QList<EventPtr> events{
+        event("Second", utc(1, 15)),
+        event("Late", at(2024, 10, 27, 23, 30)),
+        event("First", utc(0, 30)),
+        event("Midnight", at(2024, 10, 27), kRed, true),
+        event("Yesterday", at(2024, 10, 26, 23, 30)),
+    };
+    EXPECT_EQ(sorted(events, day, SortOption::startTime, SortOption::alphabetical),
+              (QStringList{"Midnight", "Yesterday", "First", "Second", "Late"}));
+    // The same times as UTC values sort the same way.
+    QList<EventPtr> inUtc = events;
+    for (EventPtr& e : inUtc) {
+        e = std::make_shared<Event>(*e);
+        e->startDate = e->startDate.toUTC();
+    }
+    EXPECT_EQ(sorted(inUtc, day, SortOption::startTime, SortOption::alphabetical),
+              (QStringList{"Midnight", "Yesterday", "First", "Second", "Late"}));
+}
+
 TEST(EventOrder, TasksFirstThenAlphabetical)
 {
     const QDateTime day = at(2024, 5, 6);

@@ -64,7 +64,7 @@ protected:
         f.write(bytes);
     }
 
-    /// Opens the store; false when this build's store cannot read vdir folders yet.
+    /// Opens the store and asks for access; true when the fixture calendars are listed.
     bool open(bool requestAccess = true)
     {
         EventStore::Options o;
@@ -106,9 +106,7 @@ protected:
     }
 };
 
-#define OPEN_OR_SKIP()                                                                                             \
-    if (!open())                                                                                                   \
-    GTEST_SKIP() << "the calendar store of this build does not read vdir folders"
+#define OPEN_OR_FAIL() ASSERT_TRUE(open()) << "the store did not list the fixture calendars"
 
 TEST_F(EventStoreSingletonTest, DayWindowFilterAndUntitledEvents)
 {
@@ -118,7 +116,7 @@ TEST_F(EventStoreSingletonTest, DayWindowFilterAndUntitledEvents)
     addEvent("home", "untitled", QString(), "20240507T100000", "20240507T110000");
     addEvent("home", "milk", "Buy milk", "20240507", "20240508", QStringLiteral("@task:unfinished\nsemi-skimmed"));
     addEvent("home", "tomorrow", "Tomorrow", "20240508T000000", "20240508T010000");
-    OPEN_OR_SKIP();
+    OPEN_OR_FAIL();
 
     EXPECT_EQ(titlesOn(QDate(2024, 5, 6)), QStringList{"Late shift"});
     // On the second day the late shift sorts as midnight, with the all-day task.
@@ -137,7 +135,7 @@ TEST_F(EventStoreSingletonTest, WindowIsOneLocalDayAcrossClockChanges)
     addEvent("work", "last", "Last", "20241027T233000", "20241027T235900");
     addEvent("work", "next", "Next day", "20241028T000000", "20241028T003000");
     addEvent("work", "before", "Day before", "20241026T233000", "20241026T235959");
-    OPEN_OR_SKIP();
+    OPEN_OR_FAIL();
     EXPECT_EQ(titlesOn(QDate(2024, 10, 27)), (QStringList{"Early", "Last"}));
     // From the middle of the day the window is the same.
     const QList<EventPtr> fromNoon = store->eventsForDay(QDateTime(QDate(2024, 10, 27), QTime(12, 0)), EventFilter::both,
@@ -150,7 +148,7 @@ TEST_F(EventStoreSingletonTest, HiddenCalendars)
     addStandardCalendars();
     addEvent("work", "a", "Work thing", "20240507T090000", "20240507T100000");
     addEvent("home", "b", "Home thing", "20240507T090000", "20240507T100000");
-    OPEN_OR_SKIP();
+    OPEN_OR_FAIL();
     const CalendarPtr work = calendarNamed(QStringLiteral("Work"));
     const CalendarPtr home = calendarNamed(QStringLiteral("home"));
     const CalendarPtr birthdays = calendarNamed(QStringLiteral("Birthdays"));
@@ -182,7 +180,7 @@ TEST_F(EventStoreSingletonTest, DefaultCalendar)
     ASSERT_TRUE(open(false));
     // Before access is granted there is no default calendar.
     EXPECT_EQ(store->defaultCalendar(), nullptr);
-    OPEN_OR_SKIP();
+    OPEN_OR_FAIL();
     EXPECT_EQ(store->defaultCalendar(), store->eventStore()->defaultCalendarForNewEvents());
     const CalendarPtr home = calendarNamed(QStringLiteral("home"));
     store->setDefaultCalendar(home);
@@ -195,7 +193,7 @@ TEST_F(EventStoreSingletonTest, DefaultCalendar)
 TEST_F(EventStoreSingletonTest, CalendarsBySourceSortedByLowerCasedTitle)
 {
     addStandardCalendars();
-    OPEN_OR_SKIP();
+    OPEN_OR_FAIL();
     const QHash<QString, QList<CalendarPtr>> groups = store->calendarsBySource(false);
     const CalendarPtr work = calendarNamed(QStringLiteral("Work"));
     ASSERT_TRUE(work && work->source);
@@ -211,7 +209,7 @@ TEST_F(EventStoreSingletonTest, FollowsTheVdirRootsSetting)
     const QString extra = env.root() + QStringLiteral("/more");
     QDir().mkpath(extra + QStringLiteral("/travel"));
     writeFile(extra + QStringLiteral("/travel/displayname"), "Travel");
-    OPEN_OR_SKIP();
+    OPEN_OR_FAIL();
     EXPECT_EQ(calendarNamed(QStringLiteral("Travel")), nullptr);
     settings->setVdirRoots({extra});
     EXPECT_EQ(store->effectiveVdirRoots(), (QStringList{extra, root}));
