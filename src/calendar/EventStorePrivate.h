@@ -94,6 +94,12 @@ struct EventStore::Private {
 
     EventPtr materialize(const CalendarData& cal, int item, int component, const Recurrence::Instance* instance,
                          const QStringList& userEmails) const;
+    StoreResult saveNew(EventStore* q, const EventPtr& event);
+    StoreResult change(EventStore* q, const EventPtr& event, EventSpan span, bool removing);
+    /// After a write: re-read, tell observers, and point `event` at what is now on disk.
+    void finishWrite(EventStore* q, const EventPtr& event, const QString& calendarId, const QString& fileName, int component);
+    CalendarDataPtr calendarData(const QString& calendarId) const;
+
     /// The calendar data and item indices of an item path in a snapshot.
     bool locate(const StoreSnapshot& snap, const QString& calendarId, const QString& fileName, CalendarDataPtr* cal,
                 int* item) const;

@@ -27,6 +27,7 @@ struct IcalTimeValue {
     bool isUtc = false;
     bool isFloating = false;
     ZonePtr zone;         ///< null for floating and dates (read in the user's zone)
+    QByteArray tzid;      ///< the TZID parameter as written
     bool valid = false;
 
     /// The UTC instant; floating times and dates are read in `floatingZone`.

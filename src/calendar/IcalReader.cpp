@@ -197,6 +197,7 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         if (tzid.isEmpty()) {
             v.isFloating = true;
         } else {
+            v.tzid = tzid;
             v.zone = TimeZones::resolve(tzid, vtimezones.value(tzid));
             if (v.zone && v.zone->id() == "UTC") {
                 v.isUtc = true;
