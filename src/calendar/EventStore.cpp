@@ -382,12 +382,13 @@ void EventStore::requestFullAccess(std::function<void(bool granted)> done)
             d->debounce->setSingleShot(true);
             d->debounce->setInterval(300);
             d->poll = new QTimer(this);
-            d->poll->setInterval(5000); // in-place edits do not wake the folder watcher
+            d->poll->setInterval(d->options.refreshIntervalMs); // in-place edits do not wake the folder watcher
             connect(d->watcher, &QFileSystemWatcher::directoryChanged, d->debounce, qOverload<>(&QTimer::start));
             connect(d->debounce, &QTimer::timeout, this, &EventStore::refreshSourcesIfNecessary);
             connect(d->poll, &QTimer::timeout, this, &EventStore::refreshSourcesIfNecessary);
             d->updateWatches();
-            d->poll->start();
+            if (d->options.refreshIntervalMs > 0)
+                d->poll->start();
         }
     }
     const bool granted = d->authorization == FullAccess;

@@ -41,6 +41,9 @@ public:
         QString localRoot;           ///< the "On this device" calendars folder
         QStringList extraVdirRoots;  ///< further vdir roots, each its own source
         QStringList userEmailAddresses; ///< addresses that are "the current user" in attendee lists
+        /// How often files are re-examined for edits made in place (which folder watching
+        /// does not report); 0 turns the timer off.
+        int refreshIntervalMs = 5000;
     };
 
     explicit EventStore(Options options, QObject* parent = nullptr);

@@ -157,8 +157,6 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         if (kind == ICAL_VTIMEZONE_COMPONENT) {
             if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY))
                 vtimezones.insert(QByteArray(icalproperty_get_tzid(p)), c);
-        } else if (kind == ICAL_NO_COMPONENT || kind == ICAL_X_COMPONENT) {
-            item->readOnly = true; // libical would write these as nothing
         }
     }
     for (icalproperty* x = icalcomponent_get_first_property(root, ICAL_X_PROPERTY); x;
@@ -169,8 +167,9 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
                 item->floatingZone = z;
         }
     }
-    if (icalcomponent_count_errors(root) > 0)
-        item->readOnly = true;
+    // A save re-serialises only the VEVENTs it changes and copies the rest of the file as it
+    // is, so only what libical cannot write back inside a VEVENT (unknown components, values
+    // it turned into errors) makes the item read-only.
 
     auto decodeTime = [&](icalproperty* prop, icaltimetype t) {
         IcalTimeValue v;
@@ -213,6 +212,8 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         ++index;
         IcalComponentData data;
         data.componentIndex = index;
+        if (icalcomponent_count_errors(ev) > 0)
+            item->readOnly = true;
         for (icalcomponent* sub = icalcomponent_get_first_component(ev, ICAL_ANY_COMPONENT); sub;
              sub = icalcomponent_get_next_component(ev, ICAL_ANY_COMPONENT)) {
             const icalcomponent_kind k = icalcomponent_isa(sub);

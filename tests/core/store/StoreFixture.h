@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "calendar/EventStore.h"
+#include "calendar/vdir/VdirSource.h"
 
 #include <QCoreApplication>
 #include <QDir>
