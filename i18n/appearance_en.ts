@@ -50,5 +50,7 @@
     <message id="THEME_SHEET_SAMPLE_2"><source>12:30  Dentist</source><translation>12:30  Dentist</translation></message>
     <message id="THEME_SHEET_SAMPLE_3"><source>18:00  Piano lesson</source><translation>18:00  Piano lesson</translation></message>
     <message id="THEME_SHEET_SAMPLE_4"><source>Buy birthday flowers</source><translation>Buy birthday flowers</translation></message>
+    <message id="THEME_SHEET_SAMPLE_5"><source>14:00  Call with Sam</source><translation>14:00  Call with Sam</translation></message>
+    <message id="THEME_SHEET_SAMPLE_6"><source>19:30  Book club</source><translation>19:30  Book club</translation></message>
 </context>
 </TS>

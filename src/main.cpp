@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/ScreenshotRenderer.h"
+#include "appearance/ui/ThemeSheet.h"
 #include "calendar/AgendaCommand.h"
 #include "util/Clock.h"
 
@@ -53,6 +54,14 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     app.exec();
     return rc;
 }
+
+int renderThemeSheet(int argc, char** argv, const CommandLine& cl)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    AppContext::installTranslations(QLocale().name());
+    return ThemeSheet::run(cl.outputFile);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,8 +87,7 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Agenda:
         return AgendaCommand::run(argc, argv, cl);
     case CommandLine::Mode::ThemeSheet:
-        std::fprintf(stderr, "quillora: --theme-sheet is not available in this build\n");
-        return 1;
+        return renderThemeSheet(argc, argv, cl);
     case CommandLine::Mode::Screenshot:
         return renderOffscreen(argc, argv, cl);
     case CommandLine::Mode::App:
