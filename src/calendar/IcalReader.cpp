@@ -124,6 +124,11 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         return result;
     }
 
+    if (!bytes.trimmed().toUpper().endsWith("END:VCALENDAR")) {
+        result.problem = QStringLiteral("truncated (no END:VCALENDAR)");
+        return result;
+    }
+
     icalcomponent* root = icalparser_parse_string(bytes.constData());
     if (!root) {
         result.problem = QStringLiteral("cannot be parsed (truncated or malformed)");
@@ -198,6 +203,8 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         } else {
             v.tzid = tzid;
             v.zone = TimeZones::resolve(tzid, vtimezones.value(tzid));
+            if (!vtimezones.contains(tzid) && TimeZones::ianaIdFor(tzid).isEmpty() && result.problem.isEmpty())
+                result.problem = QStringLiteral("unknown time zone \"%1\", read in the local zone").arg(QString::fromUtf8(tzid));
             if (v.zone && v.zone->id() == "UTC") {
                 v.isUtc = true;
             }

@@ -91,6 +91,11 @@ bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZoneP
     }
     bool complete = true;
     int steps = 0;
+    // DTSTART is always the first instance and counts towards COUNT, also when it is off the
+    // rule (libical then does not yield it): one instance fewer comes from the rule.
+    int limit = rt.count > 0 ? rt.count : -1;
+    int yielded = 0;
+    bool first = true;
     for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
         if (++steps > maxSteps) {
             complete = false;
@@ -99,6 +104,14 @@ bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZoneP
         const qint64 local = wallSecs(t);
         if (local < master.dtstart.local)
             continue;
+        if (first) {
+            first = false;
+            if (limit > 0 && local != master.dtstart.local)
+                --limit;
+        }
+        if (limit >= 0 && yielded >= limit)
+            break;
+        ++yielded;
         const qint64 utc = zone->toUtc(local);
         if (!until.admits(utc, local))
             break;

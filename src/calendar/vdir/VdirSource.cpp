@@ -149,7 +149,7 @@ IcalItemPtr VdirSource::readItem(const QString& path, const FileStamp& stamp)
         if (!reported().contains(key)) {
             reported().insert(key);
             if (item)
-                qCWarning(lcStore).noquote() << "Calendar file" << path << "is read-only:" << problem;
+                qCWarning(lcStore).noquote() << "Calendar file" << path << "-" << problem;
             else
                 qCWarning(lcStore).noquote() << "Skipping calendar file" << path << "-" << problem;
         }
@@ -253,6 +253,8 @@ StoreResult VdirSource::writeItem(const Calendar& calendar, const QString& name,
                           expected.isNull() ? QStringLiteral("%1 already exists").arg(path)
                                             : QStringLiteral("%1 was changed by another program").arg(path)};
     }
+    if (!expected.isNull() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("%1 is read-only").arg(path)};
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return StoreError{StoreError::Kind::Io, QStringLiteral("cannot write %1: %2").arg(path, f.errorString())};
@@ -285,6 +287,8 @@ StoreResult VdirSource::removeItem(const Calendar& calendar, const QString& name
         return StoreError{StoreError::Kind::NotFound, QStringLiteral("%1 no longer exists").arg(path)};
     if (now != expected)
         return StoreError{StoreError::Kind::Conflict, QStringLiteral("%1 was changed by another program").arg(path)};
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("%1 is read-only").arg(path)};
     if (::unlink(QFile::encodeName(path).constData()) != 0)
         return StoreError{StoreError::Kind::Io, QStringLiteral("cannot remove %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
     return {};

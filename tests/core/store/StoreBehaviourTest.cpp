@@ -1,0 +1,312 @@
+#include "StoreFixture.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
+
+namespace {
+
+class StoreBehaviourTest : public StoreFixture {};
+
+QStringList& capturedLog()
+{
+    static QStringList lines;
+    return lines;
+}
+QMutex& logMutex()
+{
+    static QMutex m;
+    return m;
+}
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& msg)
+{
+    QMutexLocker lock(&logMutex());
+    capturedLog() << msg;
+}
+
+} // namespace
+
+TEST_F(StoreBehaviourTest, FirstStartCreatesTheLocalCalendarAndGrantsAccess)
+{
+    EventStore::Options o;
+    o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
+    o.extraVdirRoots = {vdirRoot};
+    EventStore s(o);
+    EXPECT_EQ(s.authorizationStatus(), EventStore::NotDetermined);
+    EXPECT_TRUE(s.calendars().isEmpty());
+    std::optional<bool> granted;
+    s.requestFullAccess([&](bool g) { granted = g; });
+    EXPECT_FALSE(granted.has_value()) << "the answer comes later, not inside the call";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(granted, true);
+    EXPECT_EQ(s.authorizationStatus(), EventStore::FullAccess);
+
+    const QString personal = o.localRoot + QStringLiteral("/personal");
+    EXPECT_TRUE(QFileInfo::exists(personal + QStringLiteral("/displayname")));
+    EXPECT_TRUE(QFileInfo::exists(personal + QStringLiteral("/color")));
+    const CalendarPtr def = s.defaultCalendarForNewEvents();
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->calendarIdentifier, personal);
+    EXPECT_EQ(def->title, QStringLiteral("Personal"));
+    EXPECT_TRUE(def->allowsContentModifications);
+
+    const QList<CalendarSourcePtr> sources = s.sources();
+    ASSERT_EQ(sources.size(), 2);
+    EXPECT_EQ(sources[0]->title, QStringLiteral("On this device"));
+    EXPECT_EQ(sources[1]->title, QStringLiteral("vdir"));
+    ASSERT_EQ(s.calendars().size(), 2);
+    EXPECT_EQ(s.calendars()[1]->source, sources[1]);
+}
+
+TEST_F(StoreBehaviourTest, UnusableDataFolderDeniesAccess)
+{
+    QFile blocker(env.root() + QStringLiteral("/not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EventStore::Options o;
+    o.localRoot = blocker.fileName() + QStringLiteral("/calendars");
+    EventStore s(o);
+    std::optional<bool> granted;
+    s.requestFullAccess([&](bool g) { granted = g; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(granted, false);
+    EXPECT_EQ(s.authorizationStatus(), EventStore::Denied);
+    EXPECT_TRUE(s.calendars().isEmpty());
+}
+
+TEST_F(StoreBehaviourTest, NewEventKeepsEveryField)
+{
+    open({QStringLiteral("me@example.com")});
+    EventPtr e = store->newEvent();
+    ASSERT_TRUE(e->calendar);
+    e->title = QStringLiteral("Planning ✎");
+    e->startDate = QDateTime(QDate(2026, 5, 4), QTime(9, 30));
+    e->endDate = QDateTime(QDate(2026, 5, 4), QTime(11, 0));
+    e->timeZone = "America/New_York";
+    e->notes = QStringLiteral("@task:unfinished\nline two; with, commas");
+    e->location = QStringLiteral("Room 4");
+    e->structuredLocation = StructuredLocation{QStringLiteral("Room 4"), 48.1, 11.5};
+    e->URL = QUrl(QStringLiteral("https://example.org/plan?x=1"));
+    e->availability = Event::Availability::Tentative;
+    e->status = Event::Status::Confirmed;
+    e->alarms = {Alarm::withOffset(-900), Alarm::withOffset(0)};
+    RecurrenceRule rule;
+    rule.frequency = RecurrenceRule::Frequency::Monthly;
+    rule.interval = 2;
+    rule.daysOfTheWeek = {{2, -1}};
+    rule.recurrenceEnd.occurrenceCount = 4;
+    e->recurrenceRules = {rule};
+    Participant guest;
+    guest.emailAddress = QStringLiteral("guest@example.com");
+    guest.name = QStringLiteral("Guest");
+    e->attendees = {guest};
+    ASSERT_TRUE(succeeded(store->save(e, EventSpan::ThisEvent)));
+    ASSERT_TRUE(e->storeRef);
+    ASSERT_FALSE(e->calendarItemIdentifier.isEmpty());
+    EXPECT_TRUE(e->calendarItemIdentifier.startsWith(e->calendar->calendarIdentifier + QLatin1Char('/')));
+
+    open({QStringLiteral("me@example.com")});
+    EventPtr r = store->calendarItem(e->calendarItemIdentifier);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->title, e->title);
+    EXPECT_EQ(r->startDate, e->startDate);
+    EXPECT_EQ(r->endDate, e->endDate);
+    EXPECT_EQ(r->timeZone, QByteArray("America/New_York"));
+    EXPECT_EQ(r->notes, e->notes);
+    EXPECT_EQ(r->location, e->location);
+    EXPECT_EQ(r->structuredLocation, e->structuredLocation);
+    EXPECT_EQ(r->URL, e->URL);
+    EXPECT_EQ(r->availability, Event::Availability::Tentative);
+    EXPECT_EQ(r->status, Event::Status::Confirmed);
+    EXPECT_EQ(r->alarms, e->alarms);
+    EXPECT_EQ(r->recurrenceRules, e->recurrenceRules);
+    ASSERT_EQ(r->attendees.size(), 1);
+    EXPECT_EQ(r->attendees[0].emailAddress, guest.emailAddress);
+    EXPECT_EQ(r->attendees[0].name, guest.name);
+    ASSERT_TRUE(r->organizer); // invitations get the user as organizer
+    EXPECT_TRUE(r->organizer->isCurrentUser);
+    EXPECT_TRUE(r->creationDate.isValid());
+    EXPECT_TRUE(r->lastModifiedDate.isValid());
+    // Monthly on the last Monday, every second month, four times; the start (not on the rule)
+    // is the first of the four.
+    const QList<EventPtr> all = store->events(QDateTime(QDate(2026, 5, 1), QTime(0, 0)), QDateTime(QDate(2027, 5, 1), QTime(0, 0)),
+                                              {r->calendar});
+    QStringList days;
+    for (const EventPtr& x : all)
+        days << x->startDate.date().toString(Qt::ISODate);
+    days.sort();
+    EXPECT_EQ(days, (QStringList{"2026-05-04", "2026-05-25", "2026-07-27", "2026-09-28"}));
+}
+
+TEST_F(StoreBehaviourTest, AllDayEventsUseDatesWithAnExclusiveEnd)
+{
+    open();
+    EventPtr e = store->newEvent();
+    e->title = QStringLiteral("Trip");
+    e->isAllDay = true;
+    e->startDate = QDateTime(QDate(2026, 3, 3), QTime(0, 0));
+    e->endDate = QDateTime(QDate(2026, 3, 5), QTime(1, 0)); // as the editor writes it
+    ASSERT_TRUE(succeeded(store->save(e, EventSpan::ThisEvent)));
+    const QByteArray bytes = readFile(e->calendarItemIdentifier);
+    EXPECT_TRUE(bytes.contains("DTSTART;VALUE=DATE:20260303")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("DTEND;VALUE=DATE:20260306"));
+    EXPECT_EQ(e->startDate, QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+    EXPECT_EQ(e->endDate, QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59)));
+}
+
+TEST_F(StoreBehaviourTest, ExternalEditIsNeverOverwritten)
+{
+    const QString path = addFixture(QStringLiteral("robust/good.ics"));
+    open();
+    EventPtr e = query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")).value(0);
+    ASSERT_TRUE(e);
+    QByteArray external = readFile(path);
+    external.replace("SUMMARY:Good", "SUMMARY:Changed elsewhere");
+    writeFile(QStringLiteral("good.ics"), external); // in place, as some editors do
+
+    e->title = QStringLiteral("Mine");
+    const StoreResult r = store->save(e, EventSpan::ThisEvent);
+    ASSERT_FALSE(succeeded(r));
+    EXPECT_EQ(std::get<StoreError>(r).kind, StoreError::Kind::Conflict);
+    EXPECT_EQ(readFile(path), external);
+    EXPECT_FALSE(succeeded(store->remove(e, EventSpan::ThisEvent)));
+    EXPECT_EQ(readFile(path), external);
+
+    QSignalSpy changed(store.get(), &EventStore::storeChanged);
+    QCoreApplication::processEvents();
+    store->refreshSourcesIfNecessary();
+    EXPECT_EQ(query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")).value(0)->title,
+              QStringLiteral("Changed elsewhere"));
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST_F(StoreBehaviourTest, DamagedFilesAreSkippedWithOneLineEach)
+{
+    for (const char* f : {"good.ics", "truncated.ics", "binary.ics", "invalid-utf8.ics", "unknown-tz.ics"})
+        addFixture(QStringLiteral("robust/") + QLatin1String(f));
+    QByteArray huge("BEGIN:VCALENDAR\r\n");
+    huge.append(QByteArray(9 * 1024 * 1024, 'x'));
+    writeFile(QStringLiteral("huge.ics"), huge);
+    writeFile(QStringLiteral("notes.txt"), "not an item");
+
+    capturedLog().clear();
+    const QtMessageHandler old = qInstallMessageHandler(captureMessage);
+    open();
+    store->refreshSourcesIfNecessary(); // the same versions are not reported again
+    qInstallMessageHandler(old);
+
+    for (const char* bad : {"truncated.ics", "binary.ics", "huge.ics", "invalid-utf8.ics", "unknown-tz.ics"})
+        EXPECT_EQ(capturedLog().filter(QLatin1String(bad)).size(), 1) << bad << "\n" << capturedLog().join('\n').toStdString();
+    EXPECT_EQ(capturedLog().filter(QStringLiteral("good.ics")).size(), 0);
+
+    QStringList titles;
+    for (const EventPtr& e : query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")))
+        titles << e->title.value_or(QString());
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Caf\uFFFD in Latin-1"), QStringLiteral("Good"), QStringLiteral("Unknown zone")}));
+    // Text that is not UTF-8 is shown, but never written back.
+    EventPtr latin = store->calendarItem(calFolder + QStringLiteral("/invalid-utf8.ics"));
+    ASSERT_TRUE(latin);
+    const QByteArray before = readFile(calFolder + QStringLiteral("/invalid-utf8.ics"));
+    latin->title = QStringLiteral("x");
+    EXPECT_EQ(std::get<StoreError>(store->save(latin, EventSpan::ThisEvent)).kind, StoreError::Kind::ReadOnly);
+    EXPECT_EQ(readFile(calFolder + QStringLiteral("/invalid-utf8.ics")), before);
+}
+
+TEST_F(StoreBehaviourTest, UidsNeverChooseWhereFilesGo)
+{
+    addFixture(QStringLiteral("robust/evil-uid.ics"));
+    open();
+    EventPtr second = query(QStringLiteral("2026-04-07T00:00:00"), QStringLiteral("2026-04-08T00:00:00")).value(0);
+    ASSERT_TRUE(second);
+    second->title = QStringLiteral("Split");
+    ASSERT_TRUE(succeeded(store->save(second, EventSpan::FutureEvents)));
+    const QStringList files = QDir(calFolder).entryList(QDir::Files);
+    EXPECT_EQ(files.size(), 2);
+    EXPECT_TRUE(files.contains(QStringLiteral("evil-uid.ics")));
+    EXPECT_FALSE(QFileInfo::exists(env.root() + QStringLiteral("/outside")));
+    EXPECT_EQ(QFileInfo(second->calendarItemIdentifier).absolutePath(), QDir::cleanPath(calFolder));
+}
+
+TEST_F(StoreBehaviourTest, ChangesByOtherProgramsAreAnnounced)
+{
+    EventStore::Options o;
+    o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
+    o.extraVdirRoots = {vdirRoot};
+    o.refreshIntervalMs = 200;
+    store = std::make_unique<EventStore>(o);
+    store->requestFullAccess(nullptr);
+    QCoreApplication::processEvents();
+    QSignalSpy changed(store.get(), &EventStore::storeChanged);
+
+    addFixture(QStringLiteral("robust/good.ics")); // a new file
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_EQ(query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")).size(), 1);
+
+    changed.clear();
+    QByteArray edited = readFile(calFolder + QStringLiteral("/good.ics"));
+    edited.replace("SUMMARY:Good", "SUMMARY:Edited in place");
+    writeFile(QStringLiteral("good.ics"), edited); // same inode: only the timer sees it
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_EQ(query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")).value(0)->title,
+              QStringLiteral("Edited in place"));
+
+    changed.clear();
+    QFile::remove(calFolder + QStringLiteral("/good.ics"));
+    ASSERT_TRUE(changed.wait(3000));
+    EXPECT_TRUE(query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")).isEmpty());
+}
+
+TEST_F(StoreBehaviourTest, WorkerThreadsReadWhileTheMainThreadWrites)
+{
+    addFixture(QStringLiteral("write/series.ics"));
+    addFixture(QStringLiteral("expand/dst-weekly-overrides.ics"));
+    open();
+    std::atomic<bool> stop{false};
+    std::atomic<int> reads{0};
+    auto reader = [&] {
+        while (!stop) {
+            const QList<EventPtr> list = store->events(QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 20), QTime(0, 0)),
+                                                       store->calendars());
+            for (const EventPtr& e : list)
+                (void)e->title;
+            ++reads;
+        }
+    };
+    QFuture<void> a = QtConcurrent::run(reader);
+    QFuture<void> b = QtConcurrent::run(reader);
+    for (int i = 0; i < 15; ++i) {
+        EventPtr e = query(QStringLiteral("2026-03-09T00:00:00"), QStringLiteral("2026-03-10T00:00:00")).value(0);
+        ASSERT_TRUE(e);
+        e->notes = QStringLiteral("round %1").arg(i);
+        ASSERT_TRUE(succeeded(store->save(e, EventSpan::ThisEvent)));
+    }
+    stop = true;
+    a.waitForFinished();
+    b.waitForFinished();
+    EXPECT_GT(reads.load(), 0);
+}
+
+TEST_F(StoreBehaviourTest, CalendarsAreCreatedAndEventsMoveBetweenThem)
+{
+    addFixture(QStringLiteral("robust/good.ics"));
+    open();
+    CalendarPtr work = store->newCalendar();
+    work->title = QStringLiteral("Work");
+    work->color = Rgba::fromBytes(0x12, 0x34, 0x56);
+    ASSERT_TRUE(succeeded(store->saveCalendar(work)));
+    CalendarPtr found = store->calendarWithIdentifier(work->calendarIdentifier);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->title, QStringLiteral("Work"));
+    EXPECT_EQ(found->color, work->color);
+    EXPECT_EQ(found->source->title, QStringLiteral("On this device"));
+
+    EventPtr e = query(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")).value(0);
+    ASSERT_TRUE(e);
+    e->calendar = found;
+    ASSERT_TRUE(succeeded(store->save(e, EventSpan::ThisEvent)));
+    EXPECT_FALSE(QFileInfo::exists(calFolder + QStringLiteral("/good.ics")));
+    EXPECT_EQ(e->calendar->calendarIdentifier, found->calendarIdentifier);
+    EXPECT_EQ(store->events(QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 2), QTime(0, 0)), {found}).size(), 1);
+}
