@@ -3,6 +3,7 @@
 // the end; nothing is written to the real home.
 #include "app/Settings.h"
 #include "app/SettingsSuite.h"
+#include "calendar/EventOrder.h"
 #include "calendar/EventStoreSingleton.h"
 
 #include <QCoreApplication>
@@ -122,6 +123,22 @@ void BM_StoreWindowQuery(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StoreWindowQuery)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+/// What the day query adds to the store's answer: the calendar selection, the filter and the sort.
+void BM_FilterAndSortOnly(benchmark::State& state)
+{
+    const QDateTime day = kDay.startOfDay();
+    const QList<EventPtr> fetched = g_fixture->store->eventStore()->events(
+        day, kDay.addDays(1).startOfDay(), g_fixture->store->selectedCalendars());
+    for (auto _ : state) {
+        QList<EventPtr> events = fetched;
+        benchmark::DoNotOptimize(g_fixture->store->selectedCalendars().size());
+        events.removeIf([](const EventPtr& e) { return !e->title; });
+        EventOrder::sortEvents(events, day, SortOption::startTime, SortOption::calendar);
+        benchmark::DoNotOptimize(events.constData());
+    }
+}
+BENCHMARK(BM_FilterAndSortOnly)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 
