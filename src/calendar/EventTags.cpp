@@ -89,7 +89,8 @@ QString head(const QString& notes)
         end = next;
     }
     // Drop the iterator's reference to the aliased text before `notes` can go away.
-    breaks->setText(icu::UnicodeString());
+    static const icu::UnicodeString empty;
+    breaks->setText(empty);
     return notes.left(end);
 }
 
