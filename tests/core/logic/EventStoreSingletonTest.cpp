@@ -2,6 +2,7 @@
 #include "app/SettingsSuite.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
+#include "calendar/TaskToggle.h"
 
 #include "QtPrinters.h"
 #include "TestEnvironment.h"
@@ -216,6 +217,35 @@ TEST_F(EventStoreSingletonTest, FollowsTheVdirRootsSetting)
     for (int i = 0; i < 50 && !calendarNamed(QStringLiteral("Travel")); ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_NE(calendarNamed(QStringLiteral("Travel")), nullptr);
+}
+
+TEST_F(EventStoreSingletonTest, ToggledTaskIsSavedOnTheNextTurn)
+{
+    addStandardCalendars();
+    addEvent("home", "milk", "Buy milk", "20240507", "20240508", QStringLiteral("semi-skimmed\n@task:unfinished"));
+    addEvent("home", "eggs", "Eggs", "20240507", "20240508", QStringLiteral("@color:green\n@task:unfinished\nsix"));
+    OPEN_OR_FAIL();
+    const QList<EventPtr> tasks = store->eventsForDay(QDate(2024, 5, 7).startOfDay(), EventFilter::tasks,
+                                                      SortOption::startTime, SortOption::calendar);
+    ASSERT_EQ(tasks.size(), 1); // the tag of "Buy milk" is not at the head: not a task
+    const EventPtr eggs = tasks.constFirst();
+    EXPECT_TRUE(TaskToggle::toggle(store->eventStore(), eggs, false));
+    // Nothing is written before the event loop turns.
+    const QString file = root + QStringLiteral("/home/eggs.ics");
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(before.readAll().contains("@task:completed"));
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    const QByteArray saved = after.readAll();
+    EXPECT_TRUE(saved.contains("@task:completed\\n@color:green\\nsix")) << saved.toStdString();
+    // A fresh fetch reads the stored state.
+    const QList<EventPtr> again = store->eventsForDay(QDate(2024, 5, 7).startOfDay(), EventFilter::tasks,
+                                                      SortOption::startTime, SortOption::calendar);
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(EventTags::isCompleted(*again.constFirst()));
 }
 
 } // namespace
