@@ -1,5 +1,7 @@
 #include "AppearanceFixture.h"
 
+#include "app/ui/AppContext.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,6 +57,11 @@ AppearanceFixture::AppearanceFixture()
     DesktopAppearanceForeign::instance = desktop.get();
     ImageDimensionCacheForeign::instance = dimensions.get();
     ActiveThemeForeign::instance = theme.get();
+    static const bool translated = [] {
+        AppContext::installTranslations(QStringLiteral("en_US"));
+        return true;
+    }();
+    Q_UNUSED(translated);
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/"));
     engine->addImageProvider(QStringLiteral("themed"), new ThemedImageProvider);

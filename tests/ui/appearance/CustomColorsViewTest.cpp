@@ -108,3 +108,24 @@ TEST(CustomColorsView, TapsPickStoreAtOnceAndToggleTheWarning)
     if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
         f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/custom-colors.png");
 }
+
+TEST(CustomColorsView, WideScreensKeepTheFormAt600WithDividers)
+{
+    AppearanceFixture f;
+    f.settings->setTheme(QStringLiteral("lightLeopard"));
+    QQuickItem* root = f.load(kView, QSize(1000, 760));
+    ASSERT_TRUE(root);
+    QQuickItem* form = findItem(root, QStringLiteral("form"));
+    EXPECT_EQ(form->width(), 600);
+    EXPECT_EQ(form->mapToScene(QPointF(0, 0)).x(), 200);
+    EXPECT_EQ(form->property("color").value<QColor>(), QColor(199, 228, 211));
+    tap(f.window.get(), findItem(findItem(root, QStringLiteral("backgroundPicker")), QStringLiteral("header")));
+    if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
+        f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/custom-colors-wide.png");
+
+    f.window->resize(600, 760);
+    root->setSize(QSizeF(600, 760));
+    QTest::qWait(20);
+    EXPECT_EQ(form->width(), 600);
+    EXPECT_EQ(form->mapToScene(QPointF(0, 0)).x(), 0); // exactly 600: no dividers, no side spaces
+}

@@ -1,0 +1,54 @@
+#include "AppearanceFixture.h"
+#include "appearance/SymbolNames.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <gtest/gtest.h>
+
+// Every symbol name the screens ask for has a glyph that the installed icon font really has.
+TEST(SymbolIcon, EverySymbolTheScreensUseHasAGlyphInTheIconFont)
+{
+    ASSERT_TRUE(QFontDatabase::families().contains(SymbolNames::fontFamily()))
+        << "install fonts-material-design-icons-iconfont";
+    QFont font(SymbolNames::fontFamily());
+    font.setPixelSize(24);
+    const QRawFont raw = QRawFont::fromFont(font);
+    ASSERT_TRUE(raw.isValid());
+    const QStringList used = {"plus", "gear", "gearshape", "calendar", "calendar.circle", "calendar.year", "book",
+        "list.bullet", "magnifyingglass", "checkmark", "checkmark.circle", "checkmark.circle.fill", "circle",
+        "circlebadge.fill", "questionmark.circle", "multiply.circle", "multiply.circle.fill", "exclamationmark.bubble",
+        "paintpalette", "paintbrush.pointed", "textformat.abc", "textformat.size", "photo", "star.fill",
+        "person.crop.circle", "person.fill.badge.plus", "minus.circle", "mappin.and.ellipse", "location",
+        "line.horizontal.3", "line.horizontal.3.decrease.circle", "line.horizontal.3.decrease.circle.fill",
+        "arrow.up.arrow.down.circle", "arrow.clockwise.circle", "arrow.counterclockwise.circle",
+        "arrow.uturn.backward", "alarm", "clock", "square.stack"};
+    for (const QString& name : used) {
+        const QString glyph = SymbolNames::glyph(name);
+        ASSERT_EQ(glyph.size(), 1) << name.toStdString();
+        EXPECT_TRUE(raw.supportsCharacter(glyph.at(0))) << name.toStdString();
+    }
+    for (const QString& name : SymbolNames::knownNames())
+        EXPECT_TRUE(raw.supportsCharacter(SymbolNames::glyph(name).at(0))) << name.toStdString();
+    EXPECT_TRUE(SymbolNames::glyph(QStringLiteral("no.such.symbol")).isEmpty());
+}
+
+TEST(SymbolIcon, DrawsTheTintedGlyph)
+{
+    AppearanceFixture f;
+    QQuickItem* root = f.load(R"(
+        import QtQuick
+        import Quillora
+        Rectangle {
+            color: "white"
+            SymbolIcon { name: "exclamationmark.bubble"; color: "red"; size: 48 }
+        })", QSize(48, 48));
+    ASSERT_TRUE(root);
+    const QImage shot = f.window->grabWindow();
+    int red = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_GT(red, 100);
+}
