@@ -41,7 +41,7 @@ Column {
                 height: swatchGrid.cell
                 color: rowIndex === 6 ? Qt.hsva(0, 0, 1 - column / 11, 1)
                                       : Qt.hsva(column / 12, shades[rowIndex][0], shades[rowIndex][1], 1)
-                border.width: Qt.colorEqual(color, panel.color) ? 3 : 0
+                border.width: color.toString() === panel.color.toString() ? 3 : 0
                 border.color: panel.brightness > 0.5 ? "black" : "white"
                 TapHandler { onTapped: panel.choose(parent.color) }
             }

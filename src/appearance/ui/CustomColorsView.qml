@@ -86,8 +86,11 @@ ThemedBackground {
                         Column {
                             id: pickers
                             width: parent.width
+                            // One picker open at a time keeps the warning in view.
                             ColorPickerRow {
+                                id: backgroundRow
                                 objectName: "backgroundPicker"
+                                onExpandedChanged: if (expanded) fontRow.expanded = false
                                 label: qsTrId("BACKGROUND_COLOR")
                                 color: controller.backgroundColor
                                 onPicked: c => controller.backgroundColor = c
@@ -99,7 +102,9 @@ ThemedBackground {
                                 color: "#d8d8dc"
                             }
                             ColorPickerRow {
+                                id: fontRow
                                 objectName: "fontPicker"
+                                onExpandedChanged: if (expanded) backgroundRow.expanded = false
                                 label: qsTrId("FONT_COLOR")
                                 color: controller.fontColor
                                 onPicked: c => controller.fontColor = c
