@@ -3,7 +3,7 @@
 #include "calendar/EventStore.h"
 #include "calendar/EventTags.h"
 #include "pages/DateUtils.h"
-#include "util/ColorAssets.h"
+#include "appearance/ColorAssets.h"
 
 namespace DemoData {
 
@@ -64,7 +64,9 @@ EventPtr fromRow(const EventStore& store, const DemoRow& row, const QDateTime& d
 
 Rgba accentColor()
 {
-    return ColorAssets::namedColor(QStringLiteral("AccentColor")).value_or(Rgba::fromBytes(0x2F, 0x6F, 0xD0));
+    if (auto c = ColorAssets::bundled().color(QStringLiteral("AccentColor")))
+        return c->light;
+    return Rgba::fromBytes(0x2F, 0x6F, 0xD0);
 }
 
 CalendarPtr makeDemoCalendar(const EventStore& store, const Rgba& color)

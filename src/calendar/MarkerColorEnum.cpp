@@ -1,6 +1,6 @@
 #include "calendar/MarkerColorEnum.h"
 
-#include "util/ColorAssets.h"
+#include "appearance/ColorAssets.h"
 
 QString MarkerColorEnum::rawValue(Value color)
 {
@@ -49,10 +49,10 @@ const MarkerTable& markerTable()
             QString name = MarkerColorEnum::rawValue(v);
             name[0] = name[0].toUpper();
             name.prepend(QStringLiteral("Marker"));
-            if (auto c = ColorAssets::namedColor(name, false))
-                t.light[v] = *c;
-            if (auto c = ColorAssets::namedColor(name, true))
-                t.dark[v] = *c;
+            if (auto c = ColorAssets::bundled().color(name)) {
+                t.light[v] = c->light;
+                t.dark[v] = c->dark;
+            }
         }
         return t;
     }();
