@@ -10,6 +10,12 @@ class ActiveTheme;
 class DesktopAppearance;
 class GlobalProperties;
 class ImageDimensionCache;
+class AppLifecycle;
+class CalendarAuthorization;
+class MainViewController;
+class ReviewPrompt;
+class RootSafeAreaInsets;
+class WidgetReloader;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class Settings;
@@ -29,11 +35,17 @@ public:
     GlobalProperties* globalProperties() const { return m_global; }
     EventStoreSingleton* eventStore() const { return m_eventStore; }
     ActiveTheme* activeTheme() const { return m_activeTheme; }
+    CalendarAuthorization* calendarAuthorization() const { return m_authorization; }
+    WidgetReloader* widgetReloader() const { return m_widgetReloader; }
+    ReviewPrompt* reviewPrompt() const { return m_reviewPrompt; }
+    RootSafeAreaInsets* rootSafeAreaInsets() const { return m_safeArea; }
+    MainViewController* mainViewController() const { return m_mainView; }
 
     /// Import path, translations and singletons; call before loading any QML.
     void prepareEngine(QQmlApplicationEngine& engine);
 
-    /// Loads the main window; returns it, or nullptr when the QML failed to load.
+    /// Loads the main window; returns it, or nullptr when the QML failed to load. In the app
+    /// mode the window then follows the application's lifecycle (foreground, active).
     QQuickWindow* loadMainWindow(QQmlApplicationEngine& engine);
 
     /// Installs the translations of `localeName` (e.g. "de_DE"), English as the fallback.
@@ -49,4 +61,10 @@ private:
     DesktopAppearance* m_desktopAppearance = nullptr;
     ImageDimensionCache* m_imageDimensions = nullptr;
     ActiveTheme* m_activeTheme = nullptr;
+    CalendarAuthorization* m_authorization = nullptr;
+    WidgetReloader* m_widgetReloader = nullptr;
+    ReviewPrompt* m_reviewPrompt = nullptr;
+    RootSafeAreaInsets* m_safeArea = nullptr;
+    MainViewController* m_mainView = nullptr;
+    AppLifecycle* m_lifecycle = nullptr;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/CalendarAuthorization.h"
 #include "app/GlobalProperties.h"
+#include "app/MainViewController.h"
 #include "app/Settings.h"
 #include "app/SortOption.h"
 #include "calendar/EventStoreSingleton.h"
+#include "app/ui/RootSafeAreaInsets.h"
+#include "platform/ReviewPrompt.h"
+#include "platform/WidgetReloader.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -32,6 +37,41 @@ struct GlobalPropertiesForeign : SingletonInstance<GlobalProperties> {
     Q_GADGET
     QML_FOREIGN(GlobalProperties)
     QML_NAMED_ELEMENT(GlobalProperties)
+    QML_SINGLETON
+};
+
+struct CalendarAuthorizationForeign : SingletonInstance<CalendarAuthorization> {
+    Q_GADGET
+    QML_FOREIGN(CalendarAuthorization)
+    QML_NAMED_ELEMENT(CalendarAuthorization)
+    QML_SINGLETON
+};
+
+struct MainViewControllerForeign : SingletonInstance<MainViewController> {
+    Q_GADGET
+    QML_FOREIGN(MainViewController)
+    QML_NAMED_ELEMENT(MainViewController)
+    QML_SINGLETON
+};
+
+struct WidgetReloaderForeign : SingletonInstance<WidgetReloader> {
+    Q_GADGET
+    QML_FOREIGN(WidgetReloader)
+    QML_NAMED_ELEMENT(WidgetReloader)
+    QML_SINGLETON
+};
+
+struct ReviewPromptForeign : SingletonInstance<ReviewPrompt> {
+    Q_GADGET
+    QML_FOREIGN(ReviewPrompt)
+    QML_NAMED_ELEMENT(ReviewPrompt)
+    QML_SINGLETON
+};
+
+struct RootSafeAreaInsetsForeign : SingletonInstance<RootSafeAreaInsets> {
+    Q_GADGET
+    QML_FOREIGN(RootSafeAreaInsets)
+    QML_NAMED_ELEMENT(RootSafeAreaInsets)
     QML_SINGLETON
 };
 

@@ -1,16 +1,83 @@
 import QtQuick
 import Quillora
 
-// Root view: the welcome card, the access cards or the tab area.
+// Root view: on black, exactly one of the welcome card, the card shown while calendar access
+// is being asked for, the access card, or the tab area; the review banner floats above.
 Item {
     id: root
+
     Rectangle {
         anchors.fill: parent
         color: "black"
     }
-    Text {
-        anchors.centerIn: parent
-        color: "white"
-        text: qsTrId("WELCOME_TITLE")
+
+    Loader {
+        id: screenLoader
+        objectName: "screenLoader"
+        anchors.fill: parent
+        sourceComponent: {
+            switch (MainViewController.screen) {
+            case MainViewController.WelcomeCard: return welcomeCard
+            case MainViewController.AccessPendingCard: return accessPendingCard
+            case MainViewController.AccessCard: return accessCard
+            default: return tabArea
+            }
+        }
     }
+
+    Component {
+        id: welcomeCard
+        OnboardingView {
+            objectName: "welcomeCard"
+            title: "WELCOME_TITLE"
+            subTitle: "INTRO"
+            buttonTitle: "GET_STARTED"
+            doneAction: function() { MainViewController.getStarted() }
+        }
+    }
+
+    Component {
+        id: accessPendingCard
+        OnboardingView {
+            objectName: "accessPendingCard"
+            title: "CONNECT_YOUR_CALENDARS"
+        }
+    }
+
+    Component {
+        id: accessCard
+        OnboardingView {
+            objectName: "accessCard"
+            title: "CONNECT_YOUR_CALENDARS"
+            infoText: "NEEDS_ACCESS"
+            buttonTitle: "SETTINGS"
+            doneAction: function() { MainViewController.openAppSettings() }
+            detailText: {
+                const folder = MainViewController.dataFolder
+                switch (MainViewController.accessProblem) {
+                case MainViewController.NotAFolder: return qsTrId("ACCESS_NOT_A_FOLDER").arg(folder)
+                case MainViewController.NotReadable: return qsTrId("ACCESS_NOT_READABLE").arg(folder)
+                case MainViewController.CannotBeCreated: return qsTrId("ACCESS_CANNOT_CREATE").arg(folder)
+                case MainViewController.AccessRefused: return qsTrId("ACCESS_REFUSED").arg(folder)
+                default: return ""
+                }
+            }
+        }
+    }
+
+    Component {
+        id: tabArea
+        TabsView {
+            objectName: "tabsView"
+        }
+    }
+
+    ReviewBanner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: RootSafeAreaInsets.top + 12
+        width: Math.min(parent.width - 24, 420)
+    }
+
+    Component.onCompleted: MainViewController.appear()
 }
