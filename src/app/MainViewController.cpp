@@ -5,6 +5,8 @@
 #include "app/GlobalProperties.h"
 #include "app/Settings.h"
 #include "calendar/EventStore.h"
+#include "pages/DateUtils.h"
+#include "pages/PagerRules.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/WidgetReloader.h"
 #include "util/Clock.h"
@@ -46,7 +48,7 @@ MainViewController::MainViewController(const Dependencies& deps, QObject* parent
         connect(m_store, &EventStore::storeChanged, m_widgetReloader, &WidgetReloader::requestReload);
     connect(m_dayWatcher, &DayChangeWatcher::dayChanged, this, [this](const QDate& day) {
         if (m_global)
-            m_global->setSelectedDate(QDateTime(day, QTime(0, 0)));
+            m_global->setSelectedDate(DateUtils::startOfDay(day.startOfDay()));
     });
 }
 
@@ -156,6 +158,8 @@ void MainViewController::enteredForeground()
     countSession();
     if (m_authorization->authorizationState() == EventStore::FullAccess && m_store)
         m_store->refreshSourcesIfNecessary();
+    // A turn interrupted by leaving the application must not block turning from now on.
+    PagerRules::setPageTurnInProgress(false);
     // A suspend may have slept through midnight.
     m_dayWatcher->check();
 }
@@ -183,7 +187,7 @@ qint64 MainViewController::calendarDaysSince(double lastReviewed, const QDateTim
     if (!std::isfinite(lastReviewed) || std::fabs(lastReviewed) > 1e11)
         lastReviewed = 0.0;
     const QDateTime last = QDateTime::fromMSecsSinceEpoch(qint64(std::floor(lastReviewed * 1000.0)), Qt::UTC);
-    return last.toLocalTime().date().daysTo(now.toLocalTime().date());
+    return DateUtils::daysUntil(last.toLocalTime(), now.toLocalTime());
 }
 
 bool MainViewController::isReviewDue(int sessionCount, double lastReviewed, const QDateTime& now)

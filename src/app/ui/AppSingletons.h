@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/CalendarAuthorization.h"
+#include "app/EventFilter.h"
 #include "app/GlobalProperties.h"
 #include "app/MainViewController.h"
 #include "app/Settings.h"
 #include "app/SortOption.h"
+#include "app/TabEnum.h"
 #include "calendar/EventStoreSingleton.h"
 #include "app/ui/RootSafeAreaInsets.h"
 #include "platform/ReviewPrompt.h"
@@ -82,21 +84,57 @@ struct EventStoreSingletonForeign : SingletonInstance<EventStoreSingleton> {
     QML_SINGLETON
 };
 
-// The enumerations reach QML as namespaces so their values read as EventFilter.tasks etc.
-namespace EventFilterForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(EventFilter)
-QML_NAMED_ELEMENT(EventFilter)
-} // namespace EventFilterForeign
+// The enumerations reach QML as singletons of constants, so their values read as
+// TabEnum.weekView, EventFilter.tasks and SortOption.calendar. (QML looks up enumeration
+// values only when they start with a capital letter; these cases are lower camel case.)
+class TabEnumValues : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TabEnum)
+    QML_SINGLETON
+    Q_PROPERTY(int yearView READ yearView CONSTANT)
+    Q_PROPERTY(int monthView READ monthView CONSTANT)
+    Q_PROPERTY(int weekView READ weekView CONSTANT)
+    Q_PROPERTY(int dayView READ dayView CONSTANT)
+    Q_PROPERTY(int overdue READ overdue CONSTANT)
+    Q_PROPERTY(int search READ search CONSTANT)
+    Q_PROPERTY(int settings READ settings CONSTANT)
+public:
+    using QObject::QObject;
+    static int yearView() { return TabEnum::yearView; }
+    static int monthView() { return TabEnum::monthView; }
+    static int weekView() { return TabEnum::weekView; }
+    static int dayView() { return TabEnum::dayView; }
+    static int overdue() { return TabEnum::overdue; }
+    static int search() { return TabEnum::search; }
+    static int settings() { return TabEnum::settings; }
+};
 
-namespace TabEnumForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(TabEnum)
-QML_NAMED_ELEMENT(TabEnum)
-} // namespace TabEnumForeign
+class EventFilterValues : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(EventFilter)
+    QML_SINGLETON
+    Q_PROPERTY(int events READ events CONSTANT)
+    Q_PROPERTY(int tasks READ tasks CONSTANT)
+    Q_PROPERTY(int both READ both CONSTANT)
+public:
+    using QObject::QObject;
+    static int events() { return EventFilter::events; }
+    static int tasks() { return EventFilter::tasks; }
+    static int both() { return EventFilter::both; }
+};
 
-namespace SortOptionForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(SortOption)
-QML_NAMED_ELEMENT(SortOption)
-} // namespace SortOptionForeign
+class SortOptionValues : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SortOption)
+    QML_SINGLETON
+    Q_PROPERTY(int startTime READ startTime CONSTANT)
+    Q_PROPERTY(int calendar READ calendar CONSTANT)
+    Q_PROPERTY(int tasksFirst READ tasksFirst CONSTANT)
+    Q_PROPERTY(int alphabetical READ alphabetical CONSTANT)
+public:
+    using QObject::QObject;
+    static int startTime() { return SortOption::startTime; }
+    static int calendar() { return SortOption::calendar; }
+    static int tasksFirst() { return SortOption::tasksFirst; }
+    static int alphabetical() { return SortOption::alphabetical; }
+};

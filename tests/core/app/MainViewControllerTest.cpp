@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/SettingsSuite.h"
 #include "calendar/EventStore.h"
+#include "pages/PagerRules.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/WidgetReloader.h"
 #include "util/Clock.h"
@@ -312,8 +313,10 @@ TEST_F(MainViewClock, ComingBackToTheForegroundCountsASession)
     auto c = f.make();
     testing::internal::CaptureStdout();
     c->appear();
+    PagerRules::setPageTurnInProgress(true); // a turn was interrupted by leaving
     c->enteredForeground();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Session Count: 1\nSession Count: 2\n");
+    EXPECT_FALSE(PagerRules::pageTurnInProgress());
 }
 
 TEST_F(MainViewClock, MidnightMovesTheSelectedDateToTheNewDay)
