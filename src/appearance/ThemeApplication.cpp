@@ -76,14 +76,14 @@ ThemeData effectiveThemeColors(const ThemeData& record, const CustomColors& cust
     return d;
 }
 
-PastelEffect::PastelEffect(double strength)
+PastelEffectModifier::PastelEffectModifier(double strength)
     : m_strength(std::isfinite(strength) ? strength : 0.0)
 {
     for (int i = 0; i < 256; ++i)
         m_contrastLut[i] = uint8_t(std::lround(clamp01((i / 255.0 - 0.5) * contrast() + 0.5) * 255.0));
 }
 
-Rgba PastelEffect::apply(const Rgba& color) const
+Rgba PastelEffectModifier::apply(const Rgba& color) const
 {
     if (isIdentity())
         return color;
@@ -101,7 +101,7 @@ Rgba PastelEffect::apply(const Rgba& color) const
     return Rgba{clamp01(r + add), clamp01(g + add), clamp01(b + add), color.a};
 }
 
-void PastelEffect::apply(uint8_t& r8, uint8_t& g8, uint8_t& b8) const
+void PastelEffectModifier::apply(uint8_t& r8, uint8_t& g8, uint8_t& b8) const
 {
     if (isIdentity())
         return;

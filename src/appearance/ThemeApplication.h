@@ -45,9 +45,9 @@ ThemeData effectiveThemeColors(const ThemeData& record, const CustomColors& cust
 /// The pastel effect on light-theme artwork, with strength p (0 leaves the picture
 /// unchanged): contrast 1 + 0.2p around mid-grey, then saturation 1 − 0.3p towards the
 /// pixel's luminance, then brightness + 0.24p, each step clamped to 0…1.
-class PastelEffect {
+class PastelEffectModifier {
 public:
-    explicit PastelEffect(double strength);
+    explicit PastelEffectModifier(double strength);
 
     bool isIdentity() const { return m_strength == 0.0; }
     double strength() const { return m_strength; }

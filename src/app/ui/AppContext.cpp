@@ -98,10 +98,10 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
     GlobalPropertiesForeign::instance = m_global;
 
     m_desktopAppearance = new DesktopAppearance(this);
-    m_imageDimensions = new ImageDimensionCache(this);
+    m_imageDimensions = new ImageDimensionCacheSingleton(this);
     m_activeTheme = new ActiveTheme(m_settings, m_global, m_desktopAppearance, m_imageDimensions, this);
     DesktopAppearanceForeign::instance = m_desktopAppearance;
-    ImageDimensionCacheForeign::instance = m_imageDimensions;
+    ImageDimensionCacheSingletonForeign::instance = m_imageDimensions;
     ActiveThemeForeign::instance = m_activeTheme;
     CalendarAuthorizationForeign::instance = m_authorization;
     MainViewControllerForeign::instance = m_mainView;

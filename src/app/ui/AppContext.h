@@ -9,7 +9,7 @@ class EventStoreSingleton;
 class ActiveTheme;
 class DesktopAppearance;
 class GlobalProperties;
-class ImageDimensionCache;
+class ImageDimensionCacheSingleton;
 class AppLifecycle;
 class CalendarAuthorization;
 class MainViewController;
@@ -59,7 +59,7 @@ private:
     EventStoreSingleton* m_eventStore = nullptr;
     // Appearance: desktop light/dark and text scale, picture sizes, the theme in effect.
     DesktopAppearance* m_desktopAppearance = nullptr;
-    ImageDimensionCache* m_imageDimensions = nullptr;
+    ImageDimensionCacheSingleton* m_imageDimensions = nullptr;
     ActiveTheme* m_activeTheme = nullptr;
     CalendarAuthorization* m_authorization = nullptr;
     WidgetReloader* m_widgetReloader = nullptr;

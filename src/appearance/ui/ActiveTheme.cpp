@@ -1,7 +1,7 @@
 #include "ActiveTheme.h"
 
 #include "DesktopAppearance.h"
-#include "ImageDimensionCache.h"
+#include "ImageDimensionCacheSingleton.h"
 #include "ThemedImageProvider.h"
 #include "app/GlobalProperties.h"
 #include "app/Settings.h"
@@ -14,7 +14,7 @@
 #include <cmath>
 
 ActiveTheme::ActiveTheme(Settings* settings, GlobalProperties* global, DesktopAppearance* desktop,
-    ImageDimensionCache* dimensions, QObject* parent)
+    ImageDimensionCacheSingleton* dimensions, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_global(global)
@@ -131,7 +131,7 @@ qreal ActiveTheme::leftPageAspectRatio() const
 {
     const QString name = m_record.pictureName(QStringLiteral(" Left"));
     if (name.isEmpty())
-        return ImageDimensionCache::fallbackSize.width() / ImageDimensionCache::fallbackSize.height();
+        return ImageDimensionCacheSingleton::fallbackSize.width() / ImageDimensionCacheSingleton::fallbackSize.height();
     return m_dimensions->aspectRatio(name);
 }
 

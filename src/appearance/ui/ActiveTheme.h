@@ -9,7 +9,7 @@
 
 class DesktopAppearance;
 class GlobalProperties;
-class ImageDimensionCache;
+class ImageDimensionCacheSingleton;
 class Settings;
 
 /// The record of the theme in effect as QML sees it: every colour resolved for the desktop's
@@ -74,7 +74,7 @@ class ActiveTheme : public QObject {
 
 public:
     ActiveTheme(Settings* settings, GlobalProperties* global, DesktopAppearance* desktop,
-        ImageDimensionCache* dimensions, QObject* parent = nullptr);
+        ImageDimensionCacheSingleton* dimensions, QObject* parent = nullptr);
 
     /// The effective record (custom colours substituted) and the appearance it resolves with.
     const ThemeData& record() const { return m_record; }
@@ -152,7 +152,7 @@ private:
     Settings* m_settings;
     GlobalProperties* m_global;
     DesktopAppearance* m_desktop;
-    ImageDimensionCache* m_dimensions;
+    ImageDimensionCacheSingleton* m_dimensions;
     QString m_themeString;
     ThemeData m_record;
     CustomColors m_custom;

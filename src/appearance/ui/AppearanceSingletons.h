@@ -2,7 +2,7 @@
 
 #include "ActiveTheme.h"
 #include "DesktopAppearance.h"
-#include "ImageDimensionCache.h"
+#include "ImageDimensionCacheSingleton.h"
 #include "app/ui/AppSingletons.h"
 
 /// The appearance objects built by AppContext, published to QML as singletons.
@@ -20,9 +20,9 @@ struct DesktopAppearanceForeign : SingletonInstance<DesktopAppearance> {
     QML_SINGLETON
 };
 
-struct ImageDimensionCacheForeign : SingletonInstance<ImageDimensionCache> {
+struct ImageDimensionCacheSingletonForeign : SingletonInstance<ImageDimensionCacheSingleton> {
     Q_GADGET
-    QML_FOREIGN(ImageDimensionCache)
+    QML_FOREIGN(ImageDimensionCacheSingleton)
     QML_NAMED_ELEMENT(ImageDimensionCacheSingleton)
     QML_SINGLETON
 };

@@ -15,8 +15,8 @@ class CustomColorsController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Settings* settings READ settings WRITE setSettings NOTIFY settingsChanged)
-    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE pickBackgroundColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor fontColor READ fontColor WRITE pickFontColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor customBackgroundColorState READ customBackgroundColorState WRITE pickBackgroundColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor customFontColorState READ customFontColorState WRITE pickFontColor NOTIFY colorsChanged)
     Q_PROPERTY(qreal contrastRatio READ contrastRatio NOTIFY colorsChanged)
     /// The contrast is below 4.5: the screen shows its warning (saving is never blocked).
     Q_PROPERTY(bool contrastTooLow READ contrastTooLow NOTIFY colorsChanged)
@@ -28,8 +28,8 @@ public:
     /// Sets the settings to edit and starts both colours from what they store.
     void setSettings(Settings* settings);
 
-    QColor backgroundColor() const { return m_background; }
-    QColor fontColor() const { return m_font; }
+    QColor customBackgroundColorState() const { return m_background; }
+    QColor customFontColorState() const { return m_font; }
     /// The user picked a colour: show it, store it, request the widget reload.
     void pickBackgroundColor(const QColor& color);
     void pickFontColor(const QColor& color);

@@ -35,7 +35,7 @@ ThemedBackground {
             objectName: "form"
             width: Math.min(parent.width, 600)
             height: parent.height
-            color: controller.backgroundColor
+            color: controller.customBackgroundColorState
 
             Item {
                 id: titleBar
@@ -92,8 +92,8 @@ ThemedBackground {
                                 objectName: "backgroundPicker"
                                 onExpandedChanged: if (expanded) fontRow.expanded = false
                                 label: qsTrId("BACKGROUND_COLOR")
-                                color: controller.backgroundColor
-                                onPicked: c => controller.backgroundColor = c
+                                color: controller.customBackgroundColorState
+                                onPicked: c => controller.customBackgroundColorState = c
                             }
                             Rectangle {
                                 x: 16
@@ -106,8 +106,8 @@ ThemedBackground {
                                 objectName: "fontPicker"
                                 onExpandedChanged: if (expanded) backgroundRow.expanded = false
                                 label: qsTrId("FONT_COLOR")
-                                color: controller.fontColor
-                                onPicked: c => controller.fontColor = c
+                                color: controller.customFontColorState
+                                onPicked: c => controller.customFontColorState = c
                             }
                         }
                     }

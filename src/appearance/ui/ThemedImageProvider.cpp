@@ -52,7 +52,7 @@ QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize
         qCWarning(lcAppearance) << "cannot read picture" << path << reader.errorString();
         return {};
     }
-    const PastelEffect effect(pastel);
+    const PastelEffectModifier effect(pastel);
     if (!effect.isIdentity()) {
         // Work on straight (not premultiplied) alpha so transparent edges keep their colour.
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);

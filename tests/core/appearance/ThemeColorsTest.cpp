@@ -111,15 +111,15 @@ TEST(ThemeColors, UndecodableCustomColourIsBlackAndLogged)
     EXPECT_EQ(out.rfind("color error ", 0), 0u) << out;
 }
 
-TEST(ThemeColors, PastelEffect)
+TEST(ThemeColors, PastelEffectModifier)
 {
     const Rgba sample{0.2, 0.5, 0.9, 0.7};
-    EXPECT_EQ(PastelEffect(0).apply(sample), sample);
+    EXPECT_EQ(PastelEffectModifier(0).apply(sample), sample);
     uint8_t r = 51, g = 128, b = 230;
-    PastelEffect(0).apply(r, g, b);
+    PastelEffectModifier(0).apply(r, g, b);
     EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{51, 128, 230}));
 
-    const PastelEffect full(1);
+    const PastelEffectModifier full(1);
     EXPECT_DOUBLE_EQ(full.contrast(), 1.2);
     EXPECT_DOUBLE_EQ(full.saturation(), 0.7);
     EXPECT_DOUBLE_EQ(full.brightness(), 0.24);

@@ -50,12 +50,12 @@ AppearanceFixture::AppearanceFixture()
     global = std::make_unique<GlobalProperties>(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
     desktop = std::make_unique<DesktopAppearance>();
     desktop->setPinnedAppearance(Appearance::light);
-    dimensions = std::make_unique<ImageDimensionCache>();
+    dimensions = std::make_unique<ImageDimensionCacheSingleton>();
     theme = std::make_unique<ActiveTheme>(settings.get(), global.get(), desktop.get(), dimensions.get());
     SettingsForeign::instance = settings.get();
     GlobalPropertiesForeign::instance = global.get();
     DesktopAppearanceForeign::instance = desktop.get();
-    ImageDimensionCacheForeign::instance = dimensions.get();
+    ImageDimensionCacheSingletonForeign::instance = dimensions.get();
     ActiveThemeForeign::instance = theme.get();
     static const bool translated = [] {
         AppContext::installTranslations(QStringLiteral("en_US"));

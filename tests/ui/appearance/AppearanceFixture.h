@@ -3,7 +3,7 @@
 #include "appearance/ui/ActiveTheme.h"
 #include "appearance/ui/AppearanceSingletons.h"
 #include "appearance/ui/DesktopAppearance.h"
-#include "appearance/ui/ImageDimensionCache.h"
+#include "appearance/ui/ImageDimensionCacheSingleton.h"
 #include "appearance/ui/ThemedImageProvider.h"
 #include "app/GlobalProperties.h"
 #include "app/Settings.h"
@@ -38,7 +38,7 @@ struct AppearanceFixture {
     std::unique_ptr<Settings> settings;
     std::unique_ptr<GlobalProperties> global;
     std::unique_ptr<DesktopAppearance> desktop;
-    std::unique_ptr<ImageDimensionCache> dimensions;
+    std::unique_ptr<ImageDimensionCacheSingleton> dimensions;
     std::unique_ptr<ActiveTheme> theme;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;

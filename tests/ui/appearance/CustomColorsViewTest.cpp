@@ -45,8 +45,8 @@ TEST(CustomColorsView, StartsFromStoredColoursOrTheDefaults)
     AppearanceFixture f;
     CustomColorsController fresh;
     fresh.setSettings(f.settings.get());
-    EXPECT_EQ(fresh.backgroundColor(), QColor(199, 228, 211));
-    EXPECT_EQ(fresh.fontColor(), QColor(169, 48, 111));
+    EXPECT_EQ(fresh.customBackgroundColorState(), QColor(199, 228, 211));
+    EXPECT_EQ(fresh.customFontColorState(), QColor(169, 48, 111));
     EXPECT_NEAR(fresh.contrastRatio(), 4.63, 0.01);
     EXPECT_FALSE(fresh.contrastTooLow());
 
@@ -56,8 +56,8 @@ TEST(CustomColorsView, StartsFromStoredColoursOrTheDefaults)
     CustomColorsController reopened;
     reopened.setSettings(f.settings.get());
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(reopened.backgroundColor(), QColor(0, 0, 255));
-    EXPECT_EQ(reopened.fontColor(), QColor(169, 48, 111));
+    EXPECT_EQ(reopened.customBackgroundColorState(), QColor(0, 0, 255));
+    EXPECT_EQ(reopened.customFontColorState(), QColor(169, 48, 111));
     EXPECT_NE(out.find("color error "), std::string::npos);
 }
 
@@ -82,7 +82,7 @@ TEST(CustomColorsView, TapsPickStoreAtOnceAndToggleTheWarning)
 
     // The last swatch of the grey row is black: too little contrast with the plum font colour.
     tap(f.window.get(), findItem(picker, QStringLiteral("swatch83")));
-    EXPECT_EQ(controller->backgroundColor(), QColor(Qt::black));
+    EXPECT_EQ(controller->customBackgroundColorState(), QColor(Qt::black));
     EXPECT_EQ(stored(f.settings->customBackgroundColorData()), (Rgba{0, 0, 0, 1}));
     EXPECT_EQ(reloads.count(), 1);
     EXPECT_TRUE(warning->isVisible());

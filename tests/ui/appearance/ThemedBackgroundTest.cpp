@@ -71,7 +71,7 @@ TEST(ThemedBackground, ProviderAppliesThePastelArithmetic)
     ASSERT_FALSE(plain.isNull());
     EXPECT_EQ(pastel.size(), QSize(30, 40));
     const QColor in = plain.pixelColor(10, 10);
-    const Rgba expected = PastelEffect(1).apply(Rgba::fromBytes(in.red(), in.green(), in.blue()));
+    const Rgba expected = PastelEffectModifier(1).apply(Rgba::fromBytes(in.red(), in.green(), in.blue()));
     const QColor out = pastel.pixelColor(10, 10);
     EXPECT_NEAR(out.redF(), expected.r, 2 / 255.0);
     EXPECT_NEAR(out.greenF(), expected.g, 2 / 255.0);
@@ -79,16 +79,16 @@ TEST(ThemedBackground, ProviderAppliesThePastelArithmetic)
     EXPECT_TRUE(ThemedImageProvider::load(QStringLiteral("No Such Picture"), 0, QSize()).isNull());
 }
 
-TEST(ImageDimensionCache, LoadsEachPictureOnce)
+TEST(ImageDimensionCacheSingleton, LoadsEachPictureOnce)
 {
     useTestAssets();
-    ImageDimensionCache cache;
+    ImageDimensionCacheSingleton cache;
     EXPECT_DOUBLE_EQ(cache.aspectRatio(QStringLiteral("Theme Leopard Left")), 0.75);
     EXPECT_EQ(cache.loadCount(), 1);
     EXPECT_EQ(cache.size(QStringLiteral("Theme Leopard Left")), QSizeF(300, 400));
     EXPECT_EQ(cache.loadCount(), 1);
     // A missing picture gives the default page proportions and is not looked for again.
-    EXPECT_EQ(cache.size(QStringLiteral("Theme Nothing Left")), ImageDimensionCache::fallbackSize);
-    EXPECT_EQ(cache.size(QStringLiteral("Theme Nothing Left")), ImageDimensionCache::fallbackSize);
+    EXPECT_EQ(cache.size(QStringLiteral("Theme Nothing Left")), ImageDimensionCacheSingleton::fallbackSize);
+    EXPECT_EQ(cache.size(QStringLiteral("Theme Nothing Left")), ImageDimensionCacheSingleton::fallbackSize);
     EXPECT_EQ(cache.loadCount(), 1);
 }

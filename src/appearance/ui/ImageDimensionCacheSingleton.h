@@ -7,14 +7,14 @@
 
 /// Sizes of picture assets by name, each learned once by reading the picture's header and
 /// kept for the process. Main thread only (no locking).
-class ImageDimensionCache : public QObject {
+class ImageDimensionCacheSingleton : public QObject {
     Q_OBJECT
     Q_PROPERTY(int loadCount READ loadCount NOTIFY loadCountChanged)
 public:
     /// Used for a picture that cannot be read: one page of a 2732×2048 spread.
     static constexpr QSizeF fallbackSize{1366, 2048};
 
-    explicit ImageDimensionCache(QObject* parent = nullptr);
+    explicit ImageDimensionCacheSingleton(QObject* parent = nullptr);
 
     /// The size of the picture asset `name` (fallbackSize when it cannot be read).
     Q_INVOKABLE QSizeF size(const QString& name);

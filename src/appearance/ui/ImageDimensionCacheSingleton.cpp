@@ -1,16 +1,16 @@
-#include "ImageDimensionCache.h"
+#include "ImageDimensionCacheSingleton.h"
 
 #include "appearance/AppearanceLog.h"
 #include "util/AssetPaths.h"
 
 #include <QImageReader>
 
-ImageDimensionCache::ImageDimensionCache(QObject* parent)
+ImageDimensionCacheSingleton::ImageDimensionCacheSingleton(QObject* parent)
     : QObject(parent)
 {
 }
 
-QSizeF ImageDimensionCache::size(const QString& name)
+QSizeF ImageDimensionCacheSingleton::size(const QString& name)
 {
     const auto it = m_sizeDictionary.constFind(name);
     if (it != m_sizeDictionary.cend())
@@ -34,7 +34,7 @@ QSizeF ImageDimensionCache::size(const QString& name)
     return result;
 }
 
-qreal ImageDimensionCache::aspectRatio(const QString& name)
+qreal ImageDimensionCacheSingleton::aspectRatio(const QString& name)
 {
     const QSizeF s = size(name);
     return s.width() / s.height();
