@@ -15,6 +15,7 @@ ThemedBackground {
     CustomColorsController {
         id: controller
         settings: Settings
+        onWidgetReloadRequested: WidgetReloader.requestReload()
     }
 
     Row {

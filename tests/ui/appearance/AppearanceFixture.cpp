@@ -57,6 +57,8 @@ AppearanceFixture::AppearanceFixture()
     DesktopAppearanceForeign::instance = desktop.get();
     ImageDimensionCacheSingletonForeign::instance = dimensions.get();
     ActiveThemeForeign::instance = theme.get();
+    widgetReloader = std::make_unique<WidgetReloader>();
+    WidgetReloaderForeign::instance = widgetReloader.get();
     static const bool translated = [] {
         AppContext::installTranslations(QStringLiteral("en_US"));
         return true;

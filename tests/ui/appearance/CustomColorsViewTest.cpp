@@ -69,7 +69,7 @@ TEST(CustomColorsView, TapsPickStoreAtOnceAndToggleTheWarning)
     ASSERT_TRUE(root);
     auto* controller = root->property("controller").value<CustomColorsController*>();
     ASSERT_TRUE(controller);
-    QSignalSpy reloads(controller, &CustomColorsController::widgetReloadRequested);
+    QSignalSpy reloads(f.widgetReloader.get(), &WidgetReloader::reloadRequested);
     QQuickItem* warning = findItem(root, QStringLiteral("contrastWarning"));
     ASSERT_TRUE(warning);
     EXPECT_FALSE(warning->isVisible()); // the default pair has a contrast of about 4.63
