@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/MainViewController.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/ScreenshotRenderer.h"
 #include "appearance/ui/ThemeSheet.h"
@@ -45,6 +46,10 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     const QSize size = cl.size.value_or(QSize(1366, 1024));
     window->resize(size);
     ScreenshotRenderer renderer(window, cl.outputFile);
+    // The card shown while the store is asked for access is a moment, not a screen.
+    renderer.setReadyCheck([&context] {
+        return context.mainViewController()->screen() != MainViewController::AccessPendingCard;
+    });
     int rc = 1;
     QObject::connect(&renderer, &ScreenshotRenderer::finished, &app, [&](bool ok) {
         rc = ok ? 0 : 1;

@@ -20,24 +20,45 @@ void ScreenshotRenderer::start()
     m_timer.start();
 }
 
-bool ScreenshotRenderer::isSettled(QQuickWindow* window)
+namespace {
+bool isLoading(const QObject* o)
 {
-    const QList<QObject*> all = window->contentItem()->findChildren<QObject*>();
-    for (QObject* o : all) {
-        if (!o->inherits("QQuickImageBase") && !o->inherits("QQuickLoader"))
-            continue;
-        // Image.Loading and Loader.Loading are both 2.
-        if (o->property("status").toInt() == 2)
+    if (!o->inherits("QQuickImageBase") && !o->inherits("QQuickLoader"))
+        return false;
+    // Image.Loading and Loader.Loading are both 2.
+    return o->property("status").toInt() == 2;
+}
+
+// Walks the visual item tree: items made by loaders and repeaters hang below their parent
+// item but not always below it as QObject children.
+bool isSubtreeSettled(const QQuickItem* item)
+{
+    if (isLoading(item))
+        return false;
+    for (const QObject* o : item->children()) {
+        if (!o->isWidgetType() && !qobject_cast<const QQuickItem*>(o) && isLoading(o))
+            return false;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (const QQuickItem* child : children) {
+        if (!isSubtreeSettled(child))
             return false;
     }
     return true;
+}
+} // namespace
+
+bool ScreenshotRenderer::isSettled(QQuickWindow* window)
+{
+    return isSubtreeSettled(window->contentItem());
 }
 
 void ScreenshotRenderer::poll()
 {
     ++m_polls;
     // Three quiet polls in a row: bindings that start new loads have had their turn.
-    m_settledPolls = isSettled(m_window) ? m_settledPolls + 1 : 0;
+    const bool ready = !m_ready || m_ready();
+    m_settledPolls = ready && isSettled(m_window) ? m_settledPolls + 1 : 0;
     if (m_settledPolls < 3 && m_polls < 400)
         return;
     m_timer.stop();

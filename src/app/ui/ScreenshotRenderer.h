@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 
 class QQuickWindow;
 
@@ -12,9 +13,12 @@ class ScreenshotRenderer : public QObject {
     Q_OBJECT
 public:
     ScreenshotRenderer(QQuickWindow* window, QString outputFile, QObject* parent = nullptr);
+    /// Besides the pictures and loaders, waits until `ready` says so (for instance until the
+    /// calendar store has answered); gives up after 20 seconds like for pictures.
+    void setReadyCheck(std::function<bool()> ready) { m_ready = std::move(ready); }
     void start();
 
-    /// True when no Image or Loader below the window's content item is still loading.
+    /// True when no Image or Loader in the window's item tree is still loading.
     static bool isSettled(QQuickWindow* window);
 
 signals:
@@ -25,6 +29,7 @@ private:
 
     QQuickWindow* m_window;
     QString m_outputFile;
+    std::function<bool()> m_ready;
     QTimer m_timer;
     int m_settledPolls = 0;
     int m_polls = 0;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quillora
 
 // The whole window once calendar access is granted: the content of the selected tab above,
@@ -8,25 +7,32 @@ import Quillora
 Item {
     id: tabs
 
-    readonly property color accentColor: "#007aff"
-    readonly property color disabledColor: Qt.rgba(0.56, 0.56, 0.58, 1)
-    readonly property color pageBackgroundColor: "#fbf8f1"
     readonly property real itemHeight: 50
+    readonly property real barHeight: itemHeight + RootSafeAreaInsets.bottom
 
-    // The six items in bar order: tag, label key, icon.
+    // The six items in bar order: tag, label key, icon, and whether the icon is one of the
+    // program's own pictures rather than a symbol.
     readonly property var items: [
-        { tag: TabEnum.yearView, label: "YEAR", icon: "calendar_view_month" },
-        { tag: TabEnum.monthView, label: "MONTH", icon: "calendar_today" },
-        { tag: TabEnum.weekView, label: "WEEK", icon: "menu_book" },
-        { tag: TabEnum.dayView, label: "DAY", icon: "format_list_bulleted" },
-        { tag: TabEnum.search, label: "SEARCH", icon: "search" },
-        { tag: TabEnum.settings, label: "SETTINGS", icon: "settings" }
+        { tag: TabEnum.yearView, label: "YEAR", icon: "calendar.year", customIcon: true },
+        { tag: TabEnum.monthView, label: "MONTH", icon: "calendar", customIcon: false },
+        { tag: TabEnum.weekView, label: "WEEK", icon: "book", customIcon: false },
+        { tag: TabEnum.dayView, label: "DAY", icon: "list.bullet", customIcon: false },
+        { tag: TabEnum.search, label: "SEARCH", icon: "magnifyingglass", customIcon: false },
+        { tag: TabEnum.settings, label: "SETTINGS", icon: "gear", customIcon: false }
     ]
-    readonly property bool selectionHasItem: items.some(item => item.tag === GlobalProperties.tabSelection)
 
-    Rectangle {
+    function itemColor(selected) {
+        if (ActiveTheme.hasCustomColor) {
+            const c = ActiveTheme.customFontColor
+            return selected ? c : Qt.rgba(c.r, c.g, c.b, c.a * 0.35)
+        }
+        return selected ? ActiveTheme.accentColor : ActiveTheme.disabledColor
+    }
+
+    // The page background of the theme, laid out over the whole window; the content area
+    // shows its upper part, the bar its bottom.
+    ThemeBackground {
         anchors.fill: parent
-        color: tabs.pageBackgroundColor
     }
 
     // Content area: exactly the space above the bar.
@@ -35,7 +41,7 @@ Item {
         objectName: "tabContent"
         anchors.top: parent.top
         width: parent.width
-        height: parent.height - bar.height
+        height: parent.height - tabs.barHeight
         clip: true
 
         Text {
@@ -44,7 +50,7 @@ Item {
             // No tab has its page yet; every tab (and a selection without a tab) shows the
             // placeholder.
             text: qsTrId("Empty View")
-            color: tabs.disabledColor
+            color: ActiveTheme.fontColor
             font.family: "Noto Sans"
             font.pixelSize: 17
         }
@@ -56,11 +62,17 @@ Item {
         objectName: "tabBar"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: tabs.itemHeight + RootSafeAreaInsets.bottom
+        height: tabs.barHeight
+        clip: true
 
-        Rectangle {
-            anchors.fill: parent
-            color: tabs.pageBackgroundColor
+        // On the day tab the bar continues the day page's right-hand picture instead.
+        ThemePicture {
+            x: 0
+            y: bar.height - tabs.height
+            width: tabs.width
+            height: tabs.height
+            visible: GlobalProperties.tabSelection === TabEnum.dayView && ActiveTheme.pageBackgroundImageName !== ""
+            source: visible ? ActiveTheme.rightPagePicture : ""
         }
 
         Row {
@@ -74,7 +86,7 @@ Item {
                     id: tabItem
                     required property var modelData
                     readonly property bool selected: GlobalProperties.tabSelection === modelData.tag
-                    readonly property color itemColor: selected ? tabs.accentColor : tabs.disabledColor
+                    readonly property color itemColor: tabs.itemColor(selected)
                     objectName: "tab_" + modelData.label
                     width: row.width / tabs.items.length
                     height: tabs.itemHeight
@@ -83,16 +95,23 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 7
                         spacing: 0
-                        Text {
+                        Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 22
                             height: 22
-                            text: tabItem.modelData.icon
-                            font.family: "Material Icons"
-                            font.pixelSize: 22
-                            color: tabItem.itemColor
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                            TintedPicture {
+                                anchors.fill: parent
+                                visible: tabItem.modelData.customIcon
+                                pictureName: visible ? tabItem.modelData.icon : ""
+                                color: tabItem.itemColor
+                            }
+                            SymbolIcon {
+                                anchors.fill: parent
+                                visible: !tabItem.modelData.customIcon
+                                name: tabItem.modelData.icon
+                                size: 22
+                                color: tabItem.itemColor
+                            }
                         }
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
