@@ -6,7 +6,7 @@ import Quillora
 ThemedBackground {
     id: view
     excludeTabbar: true
-    property real topSafeAreaInset: 0
+    property real topSafeAreaInset: RootSafeAreaInsets.top
     property bool showBackButton: false
     readonly property alias controller: controller
     readonly property string title: qsTrId("CUSTOM_COLORS")

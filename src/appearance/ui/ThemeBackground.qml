@@ -8,7 +8,7 @@ import Quillora
 Item {
     id: root
     property bool excludeTabbar: false
-    property real bottomSafeAreaInset: 0
+    property real bottomSafeAreaInset: RootSafeAreaInsets.bottom
     readonly property real extraHeight: excludeTabbar ? bottomSafeAreaInset + 50 : 0
     readonly property alias picture: picture
     clip: true

@@ -8,7 +8,7 @@ Item {
     id: root
     property bool excludeTabbar: true
     property bool apply: true
-    property real bottomSafeAreaInset: 0
+    property real bottomSafeAreaInset: RootSafeAreaInsets.bottom
     default property alias content: holder.data
     readonly property alias background: background
     clip: apply

@@ -59,6 +59,8 @@ AppearanceFixture::AppearanceFixture()
     ActiveThemeForeign::instance = theme.get();
     widgetReloader = std::make_unique<WidgetReloader>();
     WidgetReloaderForeign::instance = widgetReloader.get();
+    insets = std::make_unique<RootSafeAreaInsets>();
+    RootSafeAreaInsetsForeign::instance = insets.get();
     static const bool translated = [] {
         AppContext::installTranslations(QStringLiteral("en_US"));
         return true;

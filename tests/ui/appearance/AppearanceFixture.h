@@ -8,6 +8,7 @@
 #include "app/GlobalProperties.h"
 #include "app/Settings.h"
 #include "app/SettingsSuite.h"
+#include "app/ui/RootSafeAreaInsets.h"
 #include "platform/WidgetReloader.h"
 
 #include "TestEnvironment.h"
@@ -42,6 +43,7 @@ struct AppearanceFixture {
     std::unique_ptr<ImageDimensionCacheSingleton> dimensions;
     std::unique_ptr<ActiveTheme> theme;
     std::unique_ptr<WidgetReloader> widgetReloader;
+    std::unique_ptr<RootSafeAreaInsets> insets;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QObject* root = nullptr;

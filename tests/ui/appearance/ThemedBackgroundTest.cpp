@@ -15,12 +15,13 @@ TEST(ThemedBackground, PictureBoxIsTheScreenOrHangsBelowTheTabBar)
 {
     AppearanceFixture f;
     f.settings->setTheme(QStringLiteral("lightLeopard"));
+    f.insets->setInsets(0, 0, 20, 0);
     QQuickItem* root = f.load(R"(
         import QtQuick
         import Quillora
         Item {
             ThemeBackground { objectName: "full"; anchors.fill: parent }
-            ThemeBackground { objectName: "tabs"; anchors.fill: parent; excludeTabbar: true; bottomSafeAreaInset: 20 }
+            ThemeBackground { objectName: "tabs"; anchors.fill: parent; excludeTabbar: true }
         })", QSize(400, 600));
     ASSERT_TRUE(root);
     auto* full = root->findChild<QQuickItem*>(QStringLiteral("full"));
