@@ -231,17 +231,34 @@ void EventStore::Private::updateWatches()
 EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex, int componentIndex,
                                           const Recurrence::Instance* instance, const QStringList& userEmails) const
 {
-    const IcalItemPtr& item = cal.items[itemIndex];
+    return build(cal.calendar, cal.items[itemIndex], componentIndex, instance, userEmails, true);
+}
+
+Event EventStore::Private::asRead(const EventStoreRef& ref)
+{
+    EventPtr e = build(ref.calendar, ref.item, ref.componentIndex, ref.hasInstance ? &ref.instance : nullptr, ref.userEmails, false);
+    return *e;
+}
+
+EventPtr EventStore::Private::build(const CalendarPtr& calendar, const IcalItemPtr& item, int componentIndex,
+                                    const Recurrence::Instance* instance, const QStringList& userEmails, bool withRef)
+{
     const IcalComponentData& comp = item->components[componentIndex];
     auto event = std::make_shared<Event>(comp.prototype);
-    event->calendar = cal.calendar;
+    event->calendar = calendar;
     event->calendarItemIdentifier = item->path;
     event->eventIdentifier = item->path;
 
     auto ref = std::make_shared<EventStoreRef>();
-    ref->calendarIdentifier = cal.calendar->calendarIdentifier;
+    ref->calendarIdentifier = calendar->calendarIdentifier;
+    ref->calendar = calendar;
     ref->item = item;
     ref->componentIndex = componentIndex;
+    ref->userEmails = userEmails;
+    if (instance) {
+        ref->hasInstance = true;
+        ref->instance = *instance;
+    }
 
     // The series master of this component, when there is one in the file.
     int master = -1;
@@ -262,7 +279,6 @@ EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex
     } else {
         CalendarData::span(comp, item->floatingZone, start, end);
     }
-    const ZonePtr dayZone = TimeZones::local();
     if (comp.isAllDay) {
         const qint64 startLocal = instance ? instance->startLocal : comp.dtstart.local;
         const QDate first = TimeZones::dateOfLocalSecs(startLocal);
@@ -273,7 +289,6 @@ EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex
         event->startDate = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime);
         event->endDate = QDateTime::fromSecsSinceEpoch(end, Qt::LocalTime);
     }
-    Q_UNUSED(dayZone);
 
     if (instance) {
         ref->isOccurrence = true;
@@ -317,8 +332,8 @@ EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex
     if (event->organizer)
         mark(*event->organizer);
 
-    ref->asRead = *event;
-    event->storeRef = std::move(ref);
+    if (withRef)
+        event->storeRef = std::move(ref);
     return event;
 }
 

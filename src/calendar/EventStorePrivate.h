@@ -94,6 +94,11 @@ struct EventStore::Private {
 
     EventPtr materialize(const CalendarData& cal, int item, int component, const Recurrence::Instance* instance,
                          const QStringList& userEmails) const;
+    /// The event object for a component (and occurrence); `withRef` adds the store's bookkeeping.
+    static EventPtr build(const CalendarPtr& calendar, const IcalItemPtr& item, int component, const Recurrence::Instance* instance,
+                          const QStringList& userEmails, bool withRef);
+    /// The fields of an event exactly as they were handed out.
+    static Event asRead(const EventStoreRef& ref);
     StoreResult saveNew(EventStore* q, const EventPtr& event);
     StoreResult change(EventStore* q, const EventPtr& event, EventSpan span, bool removing);
     /// After a write: re-read, tell observers, and point `event` at what is now on disk.

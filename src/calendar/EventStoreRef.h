@@ -2,10 +2,13 @@
 
 #include "calendar/Event.h"
 #include "calendar/IcalItem.h"
+#include "calendar/Recurrence.h"
+
+#include <QStringList>
 
 /// What the store remembers about an event it handed out: the file version it came from,
-/// which VEVENT, which occurrence, and the fields as handed out (to see what the caller
-/// changed, so only those properties are rewritten).
+/// which VEVENT and which occurrence. From these the fields as handed out are made again at
+/// save time, to see what the caller changed so that only those properties are rewritten.
 struct EventStoreRef {
     QString calendarIdentifier;
     IcalItemPtr item;
@@ -15,5 +18,8 @@ struct EventStoreRef {
     qint64 occurrenceKey = 0;
     qint64 originalStartUtc = 0;
     qint64 originalStartLocal = 0; ///< wall clock in the series' zone
-    Event asRead;
+    CalendarPtr calendar;
+    bool hasInstance = false;
+    Recurrence::Instance instance;
+    QStringList userEmails;
 };

@@ -130,6 +130,7 @@ StoreResult EventStore::Private::saveNew(EventStore* q, const EventPtr& event)
 StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, EventSpan span, bool removing)
 {
     const std::shared_ptr<EventStoreRef> ref = event->storeRef;
+    const Event before = asRead(*ref);
     const StoreSnapshotPtr snap = current();
     CalendarDataPtr cal;
     int itemIndex = -1;
@@ -198,7 +199,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                     doc.remove(i);
         } else {
             opt.writeRules = !compData.hasRecurrenceId;
-            if (IcalWriter::apply(doc.vevent(comp), *event, ref->asRead, doc, opt))
+            if (IcalWriter::apply(doc.vevent(comp), *event, before, doc, opt))
                 doc.touch(comp);
         }
     } else {
@@ -218,7 +219,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                         doc.remove(i);
             } else if (comp != master) {
                 opt.writeRules = false;
-                if (IcalWriter::apply(doc.vevent(comp), *event, ref->asRead, doc, opt))
+                if (IcalWriter::apply(doc.vevent(comp), *event, before, doc, opt))
                     doc.touch(comp);
             } else {
                 // A new override: the series' fields, this occurrence's times, then the edit.
@@ -230,7 +231,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                                                                         ref->originalStartLocal, ref->originalStartUtc));
                 opt.writeRules = false;
                 opt.writeTimes = true;
-                IcalWriter::apply(ov, *event, ref->asRead, doc, opt);
+                IcalWriter::apply(ov, *event, before, doc, opt);
                 IcalWriter::stamp(ov);
                 resultEntry = doc.append(ov);
             }
@@ -243,8 +244,8 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
             } else {
                 opt.writeRules = true;
                 opt.keepFloating = masterData->dtstart.isFloating;
-                const bool rulesOff = !event->recurrenceRules.isEmpty() ? false : !ref->asRead.recurrenceRules.isEmpty();
-                if (IcalWriter::apply(mev, *event, ref->asRead, doc, opt))
+                const bool rulesOff = !event->recurrenceRules.isEmpty() ? false : !before.recurrenceRules.isEmpty();
+                if (IcalWriter::apply(mev, *event, before, doc, opt))
                     doc.touch(master);
                 for (int i = 0; i < doc.count(); ++i) {
                     if (i == master || !sameUid(i) || !item.components[size_t(i)].hasRecurrenceId)
@@ -292,7 +293,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                 opt.writeRules = true;
                 opt.writeTimes = true;
                 opt.keepFloating = masterData->dtstart.isFloating;
-                IcalWriter::apply(t, *event, ref->asRead, *tail, opt);
+                IcalWriter::apply(t, *event, before, *tail, opt);
                 IcalWriter::stamp(t);
                 tail->append(t);
             }

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <QTimeZone>
 #include <libical/ical.h>
 
 namespace {
@@ -89,6 +90,41 @@ Alarm alarmOf(icalcomponent* valarm)
     return a;
 }
 
+/// The text without VTIMEZONE blocks whose TZID names a system zone: those zones come from
+/// the system's zoneinfo anyway, and parsing a VTIMEZONE per file costs as much as the event.
+/// (The original bytes are kept; writes start from them.)
+QByteArray withoutSystemZones(const QByteArray& bytes)
+{
+    static const QByteArray begin("BEGIN:VTIMEZONE");
+    static const QByteArray end("END:VTIMEZONE");
+    if (!bytes.contains(begin))
+        return bytes;
+    QByteArray out;
+    qsizetype pos = 0;
+    for (;;) {
+        qsizetype b = bytes.indexOf(begin, pos);
+        if (b < 0 || (b > 0 && bytes.at(b - 1) != '\n'))
+            break;
+        qsizetype e = bytes.indexOf(end, b);
+        if (e < 0)
+            break;
+        qsizetype after = bytes.indexOf('\n', e);
+        after = after < 0 ? bytes.size() : after + 1;
+        const QByteArray block = bytes.mid(b, after - b);
+        const qsizetype t = block.indexOf("\nTZID:");
+        bool system = false;
+        if (t >= 0) {
+            qsizetype te = block.indexOf('\n', t + 1);
+            const QByteArray tzid = block.mid(t + 6, (te < 0 ? block.size() : te) - t - 6).trimmed();
+            system = QTimeZone::isTimeZoneIdAvailable(tzid) && !block.contains("\n ");
+        }
+        out.append(bytes.constData() + pos, (system ? b : after) - pos);
+        pos = after;
+    }
+    out.append(bytes.constData() + pos, bytes.size() - pos);
+    return out;
+}
+
 } // namespace
 
 namespace IcalReader {
@@ -129,7 +165,7 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         return result;
     }
 
-    icalcomponent* root = icalparser_parse_string(bytes.constData());
+    icalcomponent* root = icalparser_parse_string(withoutSystemZones(bytes).constData());
     if (!root) {
         result.problem = QStringLiteral("cannot be parsed (truncated or malformed)");
         return result;

@@ -83,7 +83,19 @@ Registry& registry()
 
 bool isIana(const QByteArray& id)
 {
-    return !id.isEmpty() && QTimeZone::isTimeZoneIdAvailable(id);
+    if (id.isEmpty())
+        return false;
+    // Asked for every time value read; the answers are kept.
+    static QMutex mutex;
+    static QHash<QByteArray, bool> known;
+    QMutexLocker lock(&mutex);
+    auto it = known.constFind(id);
+    if (it != known.constEnd())
+        return it.value();
+    const bool available = QTimeZone::isTimeZoneIdAvailable(id);
+    if (known.size() < 4096)
+        known.insert(id, available);
+    return available;
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
 #include <cerrno>
+#include <dirent.h>
+#include <malloc.h>
+#include <fcntl.h>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +65,24 @@ QMutex& reportedMutex()
 {
     static QMutex m;
     return m;
+}
+
+/// Names of the item files of a folder (one readdir, no stat per entry).
+QStringList itemNames(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (dirent* e = ::readdir(dir)) {
+        if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN && e->d_type != DT_LNK)
+            continue;
+        const QString name = QFile::decodeName(e->d_name);
+        if (isItemName(name))
+            names << name;
+    }
+    ::closedir(dir);
+    return names;
 }
 
 } // namespace
@@ -131,11 +152,29 @@ IcalItemPtr VdirSource::readItem(const QString& path, const FileStamp& stamp)
     if (stamp.size > IcalReader::maxFileSize) {
         problem = QStringLiteral("file too large (%1 bytes)").arg(stamp.size);
     } else {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            problem = QStringLiteral("cannot be read: %1").arg(f.errorString());
-        else
-            bytes = f.read(IcalReader::maxFileSize + 1);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            problem = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        } else {
+            // Read what is there now; a file grown since the stat is caught by the parser's limit.
+            bytes.resize(stamp.size + 1);
+            qsizetype have = 0;
+            for (;;) {
+                if (have == bytes.size()) {
+                    if (have > IcalReader::maxFileSize)
+                        break;
+                    bytes.resize(have * 2 + 1);
+                }
+                const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                have += n;
+            }
+            ::close(fd);
+            bytes.resize(have);
+        }
     }
     IcalItemPtr item;
     if (problem.isEmpty()) {
@@ -203,10 +242,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         const CalendarContent prev = previous.value(folder);
         content.calendar = calendarFor(folder, prev.calendar);
         QList<Pending> toRead;
-        QDir dir(folder);
-        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-            if (!isItemName(name))
-                continue;
+        for (const QString& name : itemNames(folder)) {
             const QString path = folder + QLatin1Char('/') + name;
             const FileStamp stamp = stampOf(path);
             if (stamp.isNull())
@@ -226,6 +262,12 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         for (const Pending& p : toRead) {
             if (p.item)
                 content.items.insert(p.item->fileName, p.item);
+        }
+        if (toRead.size() > 256) {
+            // Parsing leaves the worker threads' malloc arenas full of freed blocks; hand
+            // them back so a large calendar does not keep the parser's peak resident.
+            toRead.clear();
+            ::malloc_trim(0);
         }
         out.append(std::move(content));
     }

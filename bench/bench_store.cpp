@@ -1,0 +1,205 @@
+// The calendar store over generated vdir data shaped like real files: 10,000 events in 5
+// calendars, each file with its own VTIMEZONE block, about 5% repeating (some with overrides
+// and exclusions), some all-day. The data is generated into a temporary folder at start and
+// removed at the end. Measures: opening the store plus the first day query (cold: nothing in
+// memory), one day query, one week query, and the resident memory after opening.
+#include "calendar/EventStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kCalendars = 5;
+constexpr int kEvents = 10000;
+const QDate kFirstDay(2025, 1, 1);
+constexpr int kDays = 730;
+const QDate kQueryDay(2026, 3, 18);
+
+const char* const kBerlin =
+    "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nX-LIC-LOCATION:Europe/Berlin\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0100\r\n"
+    "TZOFFSETTO:+0200\r\nTZNAME:CEST\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\nDTSTART:19701025T030000\r\n"
+    "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+
+QByteArray stamp(const QDateTime& t)
+{
+    return t.toString(QStringLiteral("yyyyMMdd'T'HHmmss")).toLatin1();
+}
+
+QByteArray eventFile(int n, QRandomGenerator& rng)
+{
+    const QDate day = kFirstDay.addDays(rng.bounded(kDays));
+    const bool allDay = rng.bounded(10) == 0;
+    const bool repeating = rng.bounded(20) == 0;
+    const QDateTime start(day, QTime(7 + rng.bounded(12), rng.bounded(4) * 15));
+    const QDateTime end = start.addSecs(60 * (30 + 30 * rng.bounded(4)));
+    const QByteArray uid = "gen-" + QByteArray::number(n) + "@bench.example";
+    QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//Generated//EN\r\n";
+    out += kBerlin;
+    out += "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20250101T000000Z\r\nCREATED:20241201T100000Z\r\nLAST-MODIFIED:20241215T100000Z\r\n";
+    if (allDay) {
+        out += "DTSTART;VALUE=DATE:" + day.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
+        out += "DTEND;VALUE=DATE:" + day.addDays(1 + rng.bounded(2)).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
+    } else {
+        out += "DTSTART;TZID=Europe/Berlin:" + stamp(start) + "\r\nDTEND;TZID=Europe/Berlin:" + stamp(end) + "\r\n";
+    }
+    out += "SUMMARY:Generated event " + QByteArray::number(n) + "\r\n";
+    if (rng.bounded(3) == 0)
+        out += "DESCRIPTION:Some notes about event " + QByteArray::number(n) + "\\nwith a second line\r\n";
+    if (rng.bounded(4) == 0)
+        out += "LOCATION:Room " + QByteArray::number(rng.bounded(40)) + "\r\n";
+    QByteArray overrides;
+    if (repeating) {
+        switch (rng.bounded(3)) {
+        case 0: out += "RRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\n"; break;
+        case 1: out += "RRULE:FREQ=DAILY;COUNT=" + QByteArray::number(10 + rng.bounded(60)) + "\r\n"; break;
+        default: out += "RRULE:FREQ=MONTHLY;UNTIL=20271231T000000Z\r\n"; break;
+        }
+        if (!allDay && rng.bounded(2) == 0) {
+            out += "EXDATE;TZID=Europe/Berlin:" + stamp(start.addDays(7)) + "\r\n";
+            overrides += "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20250101T000000Z\r\nRECURRENCE-ID;TZID=Europe/Berlin:"
+                + stamp(start.addDays(14)) + "\r\nDTSTART;TZID=Europe/Berlin:" + stamp(start.addDays(14).addSecs(3600))
+                + "\r\nDTEND;TZID=Europe/Berlin:" + stamp(end.addDays(14).addSecs(3600)) + "\r\nSUMMARY:Moved occurrence\r\nEND:VEVENT\r\n";
+        }
+    }
+    if (rng.bounded(3) == 0)
+        out += "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Reminder\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+    out += "END:VEVENT\r\n" + overrides + "END:VCALENDAR\r\n";
+    return out;
+}
+
+struct Data {
+    QTemporaryDir dir;
+    QString root;
+    QString localRoot;
+};
+Data* g_data = nullptr;
+
+void generate()
+{
+    g_data = new Data;
+    g_data->root = g_data->dir.path() + QStringLiteral("/vdir");
+    g_data->localRoot = g_data->dir.path() + QStringLiteral("/local");
+    QRandomGenerator rng(20260318);
+    for (int c = 0; c < kCalendars; ++c) {
+        const QString folder = g_data->root + QStringLiteral("/calendar-%1").arg(c);
+        QDir().mkpath(folder);
+        QFile name(folder + QStringLiteral("/displayname"));
+        if (name.open(QIODevice::WriteOnly))
+            name.write("Calendar " + QByteArray::number(c));
+    }
+    for (int n = 0; n < kEvents; ++n) {
+        QFile f(g_data->root + QStringLiteral("/calendar-%1/gen-%2.ics").arg(n % kCalendars).arg(n));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(eventFile(n, rng));
+    }
+}
+
+std::unique_ptr<EventStore> openStore()
+{
+    EventStore::Options o;
+    o.localRoot = g_data->localRoot;
+    o.extraVdirRoots = {g_data->root};
+    o.refreshIntervalMs = 0;
+    auto store = std::make_unique<EventStore>(o);
+    store->requestFullAccess(nullptr);
+    return store;
+}
+
+QList<EventPtr> day(const EventStore& s, const QDate& d, int days = 1)
+{
+    return s.events(QDateTime(d, QTime(0, 0)), QDateTime(d.addDays(days), QTime(0, 0)), s.calendars());
+}
+
+double rssMegabytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+/// CPU seconds of the whole process, all threads (the store reads files on a thread pool).
+double processCpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+void BM_OpenAndFirstDayQuery(benchmark::State& state)
+{
+    size_t found = 0;
+    const double cpuBefore = processCpuSeconds();
+    for (auto _ : state) {
+        auto store = openStore();
+        found = day(*store, kQueryDay).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["events_on_day"] = double(found);
+    state.counters["all_threads_cpu_ms"] = (processCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations());
+}
+BENCHMARK(BM_OpenAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+std::unique_ptr<EventStore> g_store;
+
+void BM_DayQuery(benchmark::State& state)
+{
+    int i = 0;
+    size_t found = 0;
+    for (auto _ : state) {
+        // Walk over a fortnight of days so both cached and per-day work are measured.
+        found = day(*g_store, kQueryDay.addDays(i++ % 14)).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["events"] = double(found);
+}
+BENCHMARK(BM_DayQuery)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_WeekQuery(benchmark::State& state)
+{
+    size_t found = 0;
+    for (auto _ : state) {
+        found = day(*g_store, kQueryDay, 7).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["events"] = double(found);
+}
+BENCHMARK(BM_WeekQuery)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_ResidentMemoryAfterOpen(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_store.get());
+    state.counters["rss_MB"] = rssMegabytes();
+}
+BENCHMARK(BM_ResidentMemoryAfterOpen)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("TZ", "Europe/Berlin");
+    QCoreApplication app(argc, argv);
+    generate();
+    const double before = rssMegabytes();
+    g_store = openStore();
+    day(*g_store, kQueryDay);
+    std::fprintf(stderr, "store resident memory: %.1f MB (process %.1f MB before opening)\n", rssMegabytes() - before, before);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_store.reset();
+    delete g_data;
+    return 0;
+}
