@@ -7,6 +7,7 @@
 #include "appearance/ThemeManager.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -35,6 +36,12 @@ QFont sheetFont(int pixelSize, QFont::Weight weight = QFont::Normal)
     f.setPixelSize(pixelSize);
     f.setWeight(weight);
     return f;
+}
+
+/// A day header text in the current language, e.g. "MONDAY 2".
+QString dayTitle(Qt::DayOfWeek day, int number)
+{
+    return QStringLiteral("%1 %2").arg(QLocale().dayName(day).toUpper()).arg(number);
 }
 
 QColor qcolor(const ThemeColor& c)
@@ -80,7 +87,8 @@ double drawPage(QPainter& p, const QPoint& at, const ThemeData& d, const QImage&
         p.setPen(QPen(qcolor(d.lineColor), 1));
         p.drawLine(area.x(), y + 22, area.right(), y + 22);
         p.setPen(qcolor(d.fontColor));
-        p.drawText(QRect(area.x() + 2, y, area.width() - 4, 22), Qt::AlignVCenter | Qt::AlignLeft, line);
+        const QRect box(area.x() + 2, y, area.width() - 4, 22);
+        p.drawText(box, Qt::AlignVCenter | Qt::AlignLeft, p.fontMetrics().elidedText(line, Qt::ElideRight, box.width()));
         y += 26;
     }
     const QRect measured = area.translated(-at.x(), -at.y());
@@ -183,8 +191,8 @@ QImage ThemeSheet::render()
         const int pagesX = kMargin + kInfoWidth + kGap;
         const QImage left = pagePicture(d, QStringLiteral(" Left"));
         const QImage right = pagePicture(d, QStringLiteral(" Right"));
-        const double c1 = drawPage(p, QPoint(pagesX, top), d, left, QStringLiteral("MONDAY 2"), leftLines);
-        const double c2 = drawPage(p, QPoint(pagesX + kPageWidth, top), d, right, QStringLiteral("THURSDAY 5"), rightLines);
+        const double c1 = drawPage(p, QPoint(pagesX, top), d, left, dayTitle(Qt::Monday, 2), leftLines);
+        const double c2 = drawPage(p, QPoint(pagesX + kPageWidth, top), d, right, dayTitle(Qt::Thursday, 5), rightLines);
         p.setPen(QPen(QColor(0, 0, 0, 60), 2));
         p.drawLine(pagesX + kPageWidth, top, pagesX + kPageWidth, top + kPageHeight);
         const double contrast = std::min(c1, c2);
