@@ -18,14 +18,14 @@ import time
 import zlib
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import decor  # noqa: E402
 import motifs  # noqa: E402
-from paint import Canvas, hexrgb, lum, resize_rgb, seeded, to_hex, to_image  # noqa: E402
+from paint import Canvas, hexrgb, seeded, to_hex, to_image  # noqa: E402
 from themes import THEMES  # noqa: E402
 
 REPO = os.path.abspath(os.path.join(HERE, "..", ".."))
@@ -47,7 +47,7 @@ HEADER_MAX_WIDTH = {
 CUSTOM_RINGS = ("Theme Messy", "Theme Leather", "Theme Block")
 
 # byte budgets keep the checked-in set small; quality steps down until a picture fits
-PAGE_BUDGET = 430_000
+PAGE_BUDGET = 520_000
 BG_BUDGET = 260_000
 THUMB_BUDGET = 45_000
 
@@ -147,7 +147,7 @@ def render_theme(name, mode, painter, hint, scale, out, report):
         header = motifs.header(name, max(16, int(hw * max(scale, 0.34))))
         if header is not None:
             header.save(os.path.join(pics, name + " Header Image.png"), "PNG", optimize=True)
-    thumb = make_thumbnail(img, pw, header, scale)
+    thumb = make_thumbnail(img, pw, header, scale, name)
     save_jpeg(thumb, os.path.join(pics, name + " Thumbnail.jpg"), THUMB_BUDGET, 86)
     if name in CUSTOM_RINGS:
         for side, im in zip(("Left", "Right"), decor.middle_rings(name, ph)):
@@ -163,22 +163,32 @@ def render_theme(name, mode, painter, hint, scale, out, report):
     return to_hex(font)
 
 
-def make_thumbnail(img, pw, header, scale):
-    """Right page, scaled, with the header motif in its corner so the theme is recognisable."""
+TOP_THUMB = ("Theme Rainbow", "Theme Cherry Blossom", "Theme X-mas", "Theme Lila")
+HEADER_ALIGN = {"Theme Rainbow": "topTrailing", "Theme Lila": "topTrailing", "Theme X-mas": "topTrailing",
+                "Theme Messy": "bottomLeading", "Theme Leather": "bottomLeading",
+                "Theme Block": "bottomLeading", "Theme Happy Bird": "bottomLeading"}
+
+
+def make_thumbnail(img, pw, header, scale, name=""):
+    """The outer corner of the right page (where the motifs are), with the header motif placed
+    as on the page, so the theme is recognisable at a glance."""
     right = to_image(img[:, pw:])
-    tw = THUMB_W
-    th = int(right.height * tw / right.width)
-    t = right.resize((tw, th), Image.LANCZOS)
-    top = (th - THUMB_H) // 2
-    t = t.crop((0, top, tw, top + THUMB_H)).convert("RGBA")
+    cw = int(right.width * 0.72)
+    ch = int(cw * THUMB_H / THUMB_W)
+    x0 = right.width - cw
+    y0 = 0 if name in TOP_THUMB else right.height - ch
+    t = right.crop((x0, y0, x0 + cw, y0 + ch)).resize((THUMB_W, THUMB_H), Image.LANCZOS).convert("RGBA")
     if header is not None:
-        hw = int(tw * 0.62)
+        hw = int(THUMB_W * (0.85 if name == "Theme Happy Bird" else 0.6))
         hh = int(header.height * hw / header.width)
-        if hh > THUMB_H * 0.5:
-            hh = int(THUMB_H * 0.5)
+        if hh > THUMB_H * 0.45:
+            hh = int(THUMB_H * 0.45)
             hw = int(header.width * hh / header.height)
         h = header.resize((hw, hh), Image.LANCZOS)
-        t.alpha_composite(h, (tw - hw - 18, THUMB_H - hh - 22))
+        align = HEADER_ALIGN.get(name, "bottomTrailing")
+        x = 16 if align == "bottomLeading" else THUMB_W - hw - 16
+        y = 14 if align == "topTrailing" else THUMB_H - hh - 18
+        t.alpha_composite(h, (x, y))
     return t.convert("RGB")
 
 
@@ -240,6 +250,9 @@ def main():
             json.dump(dict(sorted(colors.items())), f, indent=2)
             f.write("\n")
         write_report(report, os.path.join(HERE, "contrast-report.txt"))
+    with open(os.path.join(HERE, "out", "last-report.txt"), "a") as f:
+        for r in report:
+            f.write("%s\t%s\n" % (r["name"], r["font"]))
     if a.sheet:
         contact_sheet(a.out, [t[0] for t in themes], os.path.join(HERE, "out", "sheet.png"))
 

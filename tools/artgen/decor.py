@@ -9,9 +9,9 @@ import numpy as np
 from PIL import Image, ImageDraw
 from scipy import ndimage as ndi
 
-from motifs import Motif, m_cherry
-from paint import (Canvas, blur, bezier, ellipse_mask, gradient_v, hexrgb, leaf_poly, paper,
-                   seeded, smoothstep, star_poly, to_image, watercolor, wander_path)
+from motifs import Motif
+from paint import (Canvas, blur, ellipse_mask, gradient_v, hexrgb, leaf_poly, paper, seeded,
+                   smoothstep, to_image, watercolor)
 
 C = hexrgb
 
@@ -264,13 +264,10 @@ def app_icon(size=1024):
     M.paint(M.lines(barbs, 2.2 * s) * fm, C("#C99A5B"), shade=0, rim=0, opacity=0.55, key="bb")
     M.paint(M.lines([[(qx, qy), (qx + math.cos(qa) * 500 * s, qy + math.sin(qa) * 500 * s)]], 7 * s),
             C("#B98A4E"), shade=0.3, rim=0, key="qs")
-    nib = [(qx, qy), (qx - math.cos(qa) * 70 * s + 10 * s, qy - math.sin(qa) * 70 * s),
-           (qx + 12 * s, qy + 14 * s)]
     M.paint(M.polys([[(qx + math.cos(qa + 1.57) * 9 * s, qy + math.sin(qa + 1.57) * 9 * s),
                       (qx - math.cos(qa) * 70 * s, qy - math.sin(qa) * 70 * s),
                       (qx + math.cos(qa - 1.57) * 9 * s, qy + math.sin(qa - 1.57) * 9 * s)]]),
             C("#3B3F4A"), shade=0.6, vol=4, key="nb")
-    del nib
     a = np.clip(M.A, 0, 1)
     rgb = np.clip(M.P / np.maximum(a[..., None], 1e-4), 0, 1)
     return to_image(rgb)
@@ -289,10 +286,15 @@ def welcome(scale):
     W, H = int(1600 * scale), int(1600 * scale)
     cv = Canvas(W, H, seeded("Welcome"), H / 2048.0, seed=99)
     paper(cv, C("#FBF7F1"), mottle=0.02, grain=0.02, fibers=0.015)
-    e = cv.edge_weight(0.45)
-    for k, col in enumerate((C("#F6D3C4"), C("#D8E6F3"), C("#E3D6F1"), C("#D5ECDD"))):
-        m = np.clip(smoothstep(0.45, 0.7, cv.tex("w%d" % k, 700, 3)) * e * 1.3, 0, 1)
-        watercolor(cv, m, col, 0.5, rough=30, pigment=0.2, key="wc%d" % k, cell=400, bbox=False)
+    # a few large, soft pastel washes gathered in the corners, the middle left clear
+    rng = seeded("welcome-washes")
+    cols = (C("#F6D3C4"), C("#D8E6F3"), C("#E3D6F1"), C("#D5ECDD"), C("#F8E6C2"))
+    for k in range(9):
+        cx, cy = (rng.choice([0.05, 0.95]) + rng.normal(0, 0.08)) * W, (rng.choice([0.05, 0.95]) + rng.normal(0, 0.1)) * H
+        rad = rng.uniform(0.25, 0.42) * W
+        m = ellipse_mask(W, H, [(cx, cy, rad, rad * rng.uniform(0.7, 1.0))])
+        watercolor(cv, m, cols[k % len(cols)], 0.5, rough=60, edge=0.35, pigment=0.25, key="wc%d" % k,
+                   cell=300, bbox=False)
     img = np.clip(cv.img, 0, 1)
     pil = to_image(img).convert("RGBA")
     # blossom sprigs in two corners

@@ -279,7 +279,6 @@ def m_dark_paint2(M):
 
 def m_oil(M):
     s, r = M.s, M.r
-    pal = [(150 * s, 150 * s), (800 * s - 140 * s, 160 * s), (400 * s, 560 * s)]
     board = M.ellipses([(400 * s, 330 * s, 380 * s, 280 * s)]) - M.ellipses([(560 * s, 430 * s, 55 * s, 45 * s)])
     M.paint(np.clip(board, 0, 1), C("#D8B07A"), shade=0.5, vol=30, tex=0.15, key="pb")
     cols = [C("#7BA7D9"), C("#E8B85A"), C("#D98973"), C("#8DBF9A"), C("#B39DDB"), C("#F5F0E6")]
@@ -366,7 +365,7 @@ def m_bird(M):
     s, r = M.s, M.r
     # a long branch across the picture with leaves; a round little bird sits on its right part
     pts = bezier((0, 300 * s), (260 * s, 270 * s), (520 * s, 330 * s), (800 * s, 250 * s), 80)
-    segs = [M.lines([[tuple(pts[i]), tuple(pts[i + 1])]], (12 - 6 * i / 80) * s) for i in range(0, 79, 2)]
+    segs = [M.lines([[tuple(pts[i]), tuple(pts[i + 2])]], (14 - 6 * i / 80) * s) for i in range(0, 78)]
     M.paint(np.clip(sum(segs), 0, 1), C("#6B4A2E"), shade=0.3, tex=0.2, key="br")
     for ci, col in enumerate((C("#7DB36A"), C("#A6CF87"), C("#5E9457"))):
         leaves = []

@@ -216,7 +216,6 @@ def paper(cv, base, mottle=0.05, grain=0.035, fibers=0.025, light=None):
     base = np.asarray(base, np.float32)
     m = cv.tex("mottle", 220, 4) - 0.5
     g = cv.tex("grain", 1.6, 2) - 0.5
-    r = cv.rng
     # cold-press tooth: a medium-fine bumpy texture instead of a flat tone
     tooth = cv.tex("tooth", 7, 2) - 0.5
     f = tooth * 1.5

@@ -10,11 +10,11 @@ import math
 
 import numpy as np
 from PIL import Image, ImageDraw
+from scipy import ndimage as ndi
 
-from paint import (Canvas, blur, bezier, blade_poly, bristle_stroke, composite_layer, ellipse_mask,
-                   gradient_v, heart_poly, hexrgb, impasto, irregular, leaf_poly, mask_array, mix,
-                   multiply, over, paper, polygon_mask, screen, smoothstep, star_poly, wander_path,
-                   watercolor)
+from paint import (blur, bezier, blade_poly, bristle_stroke, composite_layer, ellipse_mask,
+                   gradient_v, heart_poly, hexrgb, impasto, leaf_poly, mix, multiply, over, paper,
+                   polygon_mask, screen, smoothstep, star_poly, wander_path, watercolor)
 
 C = hexrgb
 
@@ -166,12 +166,12 @@ def grass(cv):
 def space(cv):
     s, r = cv.s, cv.rng
     dark_base(cv, C("#0A0D24"), C("#05060F"), tex=0.12)
-    e = cv.edge_weight(0.45)
+    e = cv.edge_weight(0.5) ** 1.3
     for key, col, op in (("n1", C("#5B2C83"), 0.55), ("n2", C("#1F4E8C"), 0.5),
                          ("n3", C("#B0417A"), 0.35), ("n4", C("#2A8C9A"), 0.3)):
-        m = smoothstep(0.45, 0.8, cv.tex(key, 380, 6)) * (0.25 + e)
-        watercolor(cv, np.clip(m, 0, 1), col, op, mode="screen", rough=24, key=key + "w",
-                   cell=160, bbox=False)
+        m = smoothstep(0.4, 0.85, cv.tex(key, 520, 4)) * (0.08 + e * 1.1)
+        watercolor(cv, np.clip(m, 0, 1), col, op, mode="screen", rough=40, edge=0.25, pigment=0.5,
+                   key=key + "w", cell=260, bbox=False)
     # dust lanes
     dust = smoothstep(0.55, 0.8, cv.tex("dust", 120, 5)) * e
     cv.img *= (1 - 0.35 * dust)[..., None]
@@ -213,8 +213,9 @@ def dark_spots(cv):
         for x, y in edge_points(cv, 16, 0.28, 0.05):
             rad = r.uniform(18, 80) * s
             items.append((x, y, rad, rad * r.uniform(0.9, 1.1)))
-        watercolor(cv, ellipse_mask(cv.w, cv.h, items), col, 0.8, mode="over", rough=4,
-                   edge=0.9, key="ds%d" % ci, cell=30)
+        m = ellipse_mask(cv.w, cv.h, items)
+        screen(cv.img, col, blur(m, 18 * s) * 0.35)
+        watercolor(cv, m, col, 0.8, mode="over", rough=4, edge=0.9, key="ds%d" % ci, cell=30)
     # a sprinkle of small dots over the whole page, quiet
     items = [(x, y, r.uniform(3, 8) * s, r.uniform(3, 8) * s) for x, y in calm_points(cv, 90)]
     watercolor(cv, ellipse_mask(cv.w, cv.h, items), C("#6E7380"), 0.35, mode="over", rough=1.5,
@@ -250,19 +251,27 @@ def tree_pattern(cv, dark):
     # bold symmetric trees along the outer edges (a border of tree ornaments)
     im, d = draw_mask(cv)
     leaves = []
-    for x in np.arange(90 * s, cv.w, 260 * s):
+    xs = np.arange(110 * s, cv.w, 250 * s)
+    for x in xs:
         if abs(x - cv.w / 2) < 0.14 * cv.h:
             continue
         tr = np.random.default_rng(int(x) % 5 + 11)
-        symmetric_tree(d, x, cv.h - 20 * s, -math.pi / 2, 80 * s, 5, 10 * s, 0.42, 0.74, tr, leaves)
-        symmetric_tree(d, x + 130 * s, 14 * s, math.pi / 2, 52 * s, 4, 7 * s, 0.5, 0.72, tr, leaves)
-    for y in np.arange(300 * s, cv.h - 300 * s, 300 * s):
-        tr = np.random.default_rng(int(y) % 3 + 5)
-        symmetric_tree(d, 10 * s, y, 0.0, 60 * s, 4, 8 * s, 0.5, 0.72, tr, leaves)
-        symmetric_tree(d, cv.w - 10 * s, y, math.pi, 60 * s, 4, 8 * s, 0.5, 0.72, tr, leaves)
+        # taller trees towards the outer corners
+        k = 1 - min(abs(x - cv.w / 2) / (cv.w / 2), 1)
+        size = 1.1 - 0.45 * k
+        symmetric_tree(d, x, cv.h - 20 * s, -math.pi / 2, 100 * s * size, 5, 12 * s * size, 0.42, 0.76, tr, leaves)
+        symmetric_tree(d, x + 125 * s, 14 * s, math.pi / 2, 64 * s * size, 4, 8 * s, 0.5, 0.74, tr, leaves)
+    # a mirrored vine of paired leaves running up the outer sides
+    for xside, sgn in ((26 * s, 1), (cv.w - 26 * s, -1)):
+        d.line([(xside, 0.18 * cv.h), (xside, 0.82 * cv.h)], fill=255, width=max(1, int(4 * s)))
+        for yy in np.arange(0.19 * cv.h, 0.81 * cv.h, 46 * s):
+            for side in (-1, 1):
+                d.polygon(leaf_poly(xside, yy, -math.pi / 2 + side * sgn * 0.9, 34 * s, 14 * s), fill=255)
     for (x, y, a) in leaves:
-        L = 16 * s
+        L = 22 * s
         d.polygon(leaf_poly(x, y, a, L, L * 0.55), fill=255)
+        bx, by = x + math.cos(a) * L * 1.35, y + math.sin(a) * L * 1.35
+        d.ellipse([bx - 4 * s, by - 4 * s, bx + 4 * s, by + 4 * s], fill=255)
     m = arr(im)
     if dark:
         watercolor(cv, m, ink, 0.9, mode="over", rough=1.2, edge=0.5, pigment=0.45, key="tp",
@@ -341,7 +350,7 @@ def miami_sunset(cv):
     x, y = cv.grid()
     # the sun sinking at the bottom of each page's outer half
     for cx in (cv.w * 0.16, cv.w * 0.84):
-        cy, rad = cv.h * 1.02, 0.2 * cv.h
+        cy, rad = cv.h * 1.03, 0.15 * cv.h
         dist = np.hypot(x - cx, y - cy)
         disc = smoothstep(rad + 2, rad - 2, dist)
         stripes = (np.sin((y - cy) / (11 * s) * 1.0 + 0.0) > -0.2) | (y < cy - rad * 0.5)
@@ -355,7 +364,7 @@ def miami_sunset(cv):
     im, d = draw_mask(cv)
     for bx, lean in ((0.03 * cv.w, 0.25), (0.97 * cv.w, -0.25), (0.09 * cv.w, 0.05),
                      (0.92 * cv.w, -0.02)):
-        hgt = r.uniform(0.28, 0.42) * cv.h
+        hgt = r.uniform(0.26, 0.4) * cv.h
         top = (bx + lean * hgt, cv.h - hgt)
         trunk = bezier((bx, cv.h + 5), (bx, cv.h - hgt * 0.4), (top[0] - lean * hgt * 0.2, top[1] + hgt * 0.3), top, 40)
         for i in range(len(trunk) - 1):
@@ -374,7 +383,7 @@ def miami_sunset(cv):
 
 def leather(cv):
     s, r = cv.s, cv.rng
-    dark_base(cv, C("#3B2416"), C("#2E1B10"), tex=0.15, cell=340)
+    dark_base(cv, C("#4E301C"), C("#3C2414"), tex=0.15, cell=340)
     # pebble grain: cells from thresholded fine noise, with creases
     g1 = cv.tex("peb", 7, 2)
     g2 = cv.tex("peb2", 3.5, 1)
@@ -391,7 +400,9 @@ def leather(cv):
     im = Image.new("L", (cv.w, cv.h), 0)
     sh = Image.new("L", (cv.w, cv.h), 0)
     d, ds = ImageDraw.Draw(im), ImageDraw.Draw(sh)
-    step, L = 26 * s, 16 * s
+    hlim = Image.new("L", (cv.w, cv.h), 0)
+    hl = ImageDraw.Draw(hlim)
+    step, L = 34 * s, 22 * s
     for seg in ([(inset, inset), (cv.w - inset, inset)], [(inset, cv.h - inset), (cv.w - inset, cv.h - inset)],
                 [(inset, inset), (inset, cv.h - inset)], [(cv.w - inset, inset), (cv.w - inset, cv.h - inset)]):
         (x0, y0), (x1, y1) = seg
@@ -401,7 +412,10 @@ def leather(cv):
         while t < length - L:
             ax, ay = x0 + ux * t, y0 + uy * t
             bx, by = ax + ux * L, ay + uy * L
-            d.line([(ax, ay), (bx, by)], fill=255, width=max(1, int(4.5 * s)))
+            px, py = -uy * 3 * s, ux * 3 * s  # slanted saddle stitch
+            d.line([(ax - px, ay - py), (bx + px, by + py)], fill=255, width=max(1, int(7 * s)))
+            hl.line([(ax - px - 1.5 * s, ay - py - 1.5 * s), (bx + px - 1.5 * s, by + py - 1.5 * s)], fill=255,
+                    width=max(1, int(2.5 * s)))
             ds.line([(ax + 2 * s, ay + 3 * s), (bx + 2 * s, by + 3 * s)], fill=255, width=max(1, int(6 * s)))
             for hx, hy in ((ax, ay), (bx, by)):
                 ds.ellipse([hx - 3 * s, hy - 3 * s, hx + 3 * s, hy + 3 * s], fill=255)
@@ -410,80 +424,104 @@ def leather(cv):
     gr = Image.new("L", (cv.w, cv.h), 0)
     ImageDraw.Draw(gr).rectangle([inset, inset, cv.w - inset, cv.h - inset], outline=255,
                                  width=max(1, int(8 * s)))
-    cv.img *= (1 - 0.25 * blur(arr(gr), 2 * s))[..., None]
+    cv.img *= (1 - 0.4 * blur(arr(gr), 2 * s))[..., None]
+    gr2 = Image.new("L", (cv.w, cv.h), 0)
+    i2 = inset + 26 * s
+    ImageDraw.Draw(gr2).rectangle([i2, i2, cv.w - i2, cv.h - i2], outline=255, width=max(1, int(5 * s)))
+    g2 = arr(gr2)
+    cv.img *= (1 - 0.3 * blur(g2, 1.5 * s))[..., None]
+    screen(cv.img, C("#C89A6A"), blur(np.roll(g2, int(4 * s) + 1, axis=0), 1.5 * s) * 0.12)
     cv.img *= (1 - 0.55 * blur(arr(sh), 1.5 * s))[..., None]
     st = blur(arr(im), 0.7 * s)
     over(cv.img, C("#D8B98A"), st * 0.95)
-    screen(cv.img, C("#FFF0D0"), blur(arr(im), 0.4 * s) * smoothstep(0.6, 1, cv.tex("hl", 4, 1)) * 0.3)
+    screen(cv.img, C("#FFF3DC"), blur(arr(hlim), 0.6 * s) * arr(im) * 0.5)
 
 
 def rainy(cv):
     s, r = cv.s, cv.rng
-    dark_base(cv, C("#18232F"), C("#0F151D"), tex=0.1)
-    # blurred city lights behind the glass, near the bottom
-    pts = []
-    for x, y in edge_points(cv, 70, 0.3, sides="b"):
-        pts.append((x, y, r.uniform(14, 40) * s))
-    for col in (C("#E0A458"), C("#6FA8DC"), C("#D9677A")):
-        sub = [p for p in pts if r.random() < 0.4]
-        glow(cv, sub, 10, col, 0.35)
+    dark_base(cv, C("#1B2734"), C("#111922"), tex=0.1)
+    # blurred city lights behind the wet glass, mostly low down
+    for col, n in ((C("#E0A458"), 30), (C("#6FA8DC"), 22), (C("#D9677A"), 14), (C("#F2D388"), 14)):
+        pts = [(x0, y0, r.uniform(18, 60) * s) for x0, y0 in edge_points(cv, n, 0.3, sides="b")]
+        glow(cv, pts, 8, col, 0.32)
+    # fog on the glass, thicker at the top
+    x, y = cv.grid()
+    fog = cv.tex("fog", 300, 4) * np.clip(1 - y / cv.h, 0, 1)
+    screen(cv.img, C("#40536A"), fog * 0.25)
     # rain streaks
     im, d = draw_mask(cv)
-    for _ in range(500):
-        x, y = r.random() * cv.w, r.random() * cv.h
+    for _ in range(600):
+        x0, y0 = r.random() * cv.w, r.random() * cv.h
         L = r.uniform(30, 110) * s
-        d.line([(x, y), (x - L * 0.18, y + L)], fill=int(r.uniform(60, 160)), width=max(1, int(1.2 * s)))
+        d.line([(x0, y0), (x0 - L * 0.18, y0 + L)], fill=int(r.uniform(60, 160)), width=max(1, int(1.2 * s)))
     e = cv.edge_weight(0.4)
-    screen(cv.img, C("#9FB6CC"), blur(arr(im), 0.6 * s) * (0.12 + 0.35 * e))
-    # water drops on the glass: dark rim below, light catch above
+    screen(cv.img, C("#9FB6CC"), blur(arr(im), 0.6 * s) * (0.1 + 0.35 * e))
+    # water drops on the glass: a clearer body, dark rim below, bright catch above, trails
+    body, dbd = draw_mask(cv)
     im_d, dd = draw_mask(cv)
     im_h, dh = draw_mask(cv)
-    for x, y in edge_points(cv, 260, 0.24, 0.012):
-        rad = r.uniform(3, 13) * s
-        ry = rad * r.uniform(1.0, 1.35)
-        dd.ellipse([x - rad, y - ry + rad * 0.35, x + rad, y + ry + rad * 0.35], fill=255)
-        dh.ellipse([x - rad * 0.45, y - ry * 0.6, x + rad * 0.05, y - ry * 0.1], fill=255)
-        if rad > 9 * s and r.random() < 0.4:
-            L = r.uniform(40, 160) * s
-            dd.line([(x, y), (x + r.normal(0, 4) * s, y + L)], fill=200, width=max(1, int(rad * 0.5)))
-    cv.img *= (1 - 0.35 * blur(arr(im_d), 1.2 * s))[..., None]
-    screen(cv.img, C("#DDE8F2"), blur(arr(im_h), 0.8 * s) * 0.6)
+    for x0, y0 in edge_points(cv, 420, 0.26, 0.01):
+        rad = r.uniform(4, 18) * s
+        ry = rad * r.uniform(1.0, 1.3)
+        dbd.ellipse([x0 - rad, y0 - ry, x0 + rad, y0 + ry], fill=255)
+        dd.ellipse([x0 - rad, y0 - ry + rad * 0.4, x0 + rad, y0 + ry + rad * 0.4], fill=255)
+        dh.ellipse([x0 - rad * 0.5, y0 - ry * 0.7, x0 + rad * 0.05, y0 - ry * 0.15], fill=255)
+        if rad > 12 * s and r.random() < 0.5:
+            L = r.uniform(60, 260) * s
+            dd.line([(x0, y0), (x0 + r.normal(0, 6) * s, y0 - L)], fill=160, width=max(1, int(rad * 0.45)))
+            dbd.line([(x0, y0), (x0 + r.normal(0, 6) * s, y0 - L)], fill=120, width=max(1, int(rad * 0.35)))
+    b = blur(arr(body), 1.0 * s)
+    cv.img *= (1 - 0.4 * np.clip(blur(arr(im_d), 1.5 * s) - b * 0.6, 0, 1))[..., None]
+    screen(cv.img, C("#7F93A8"), b * 0.18)
+    screen(cv.img, C("#EAF2F8"), blur(arr(im_h), 1.0 * s) * 0.75)
     vignette(cv, 0.15)
 
 
 def leopard(cv):
     s, r = cv.s, cv.rng
-    light_paper(cv, C("#F1E2C6"), mottle=0.07)
-    # fur direction streaks
-    fur = cv.tex("fur", 3, 2)
-    fur = blur(fur, 0.5)
-    e = cv.edge_weight(0.33)
-    cv.img *= (1 + (fur[..., None] - 0.5) * 0.06)
-    watercolor(cv, np.clip(e * 1.2, 0, 1) * cv.tex("tan", 200), C("#D9A35F"), 0.55, rough=20,
-               key="lt", cell=150, bbox=False)
-    # rosettes: broken rings of dark spots around a tawny centre
+    light_paper(cv, C("#F5EBD6"), mottle=0.05)
+    e = cv.edge_weight(0.34)
+    # tawny fur towards the edges, with fine hair running down
+    hair = ndi.gaussian_filter(r.random((cv.h, cv.w)).astype(np.float32), (5 * s + 0.5, 0.6))
+    hair = (hair - hair.mean()) / (hair.std() + 1e-6)
+    fur = np.clip(e * 1.25, 0, 1) * (0.75 + 0.25 * cv.tex("lt", 160))
+    watercolor(cv, fur, C("#D9A55C"), 0.75, rough=24, edge=0.2, key="lt", cell=200, bbox=False)
+    cv.img *= (1 + hair[..., None] * (0.05 * e[..., None] ** 1.5))
+    # rosettes: broken rings of dark spots around a deeper tawny centre, plus small solid spots
     rings = Image.new("L", (cv.w, cv.h), 0)
     cent = Image.new("L", (cv.w, cv.h), 0)
     dr, dc = ImageDraw.Draw(rings), ImageDraw.Draw(cent)
-    pts = edge_points(cv, 150, 0.3, 0.06)
-    pts += [(x, y) for x, y in calm_points(cv, 90)]
+    pts = [(x, y) for x, y in calm_points(cv, 1400)]
+    placed = []
     for x, y in pts:
-        dist = outer_dist(cv, x, y)
-        if abs(x - cv.w / 2) < 0.1 * cv.h:
+        if any((x - px) ** 2 + (y - py) ** 2 < (70 * s) ** 2 for px, py in placed[-400:]):
             continue
-        k = 1.0 if dist < 0.16 else 0.28
-        R = r.uniform(20, 38) * s
-        dc.ellipse([x - R * 0.8, y - R * 0.7, x + R * 0.8, y + R * 0.7], fill=int(255 * k))
+        placed.append((x, y))
+        d = outer_dist(cv, x, y)
+        k = 1.0 if d < 0.1 else max(0.1, 1 - (d - 0.1) / 0.06)
+        if abs(x - cv.w / 2) < 0.05 * cv.h:
+            k = min(k, 0.12)
+        val = int(255 * k)
+        R = r.uniform(20, 34) * s
+        if r.random() < 0.25:
+            rr = r.uniform(5, 11) * s
+            dr.ellipse([x - rr, y - rr * 0.8, x + rr, y + rr * 0.8], fill=val)
+            continue
+        dc.ellipse([x - R * 0.75, y - R * 0.65, x + R * 0.75, y + R * 0.65], fill=val)
         nseg = int(r.integers(3, 6))
         a0 = r.uniform(0, 2 * math.pi)
         for i in range(nseg):
-            a = a0 + i * 2 * math.pi / nseg + r.normal(0, 0.2)
-            px, py = x + math.cos(a) * R, y + math.sin(a) * R * 0.85
-            rr = R * r.uniform(0.28, 0.45)
-            dr.ellipse([px - rr, py - rr * 0.7, px + rr, py + rr * 0.7], fill=int(255 * k))
-    watercolor(cv, arr(cent), C("#C98A3E"), 0.55, rough=3, key="lc", cell=25, bbox=False)
-    watercolor(cv, arr(rings), C("#3A2414"), 0.9, rough=2.5, edge=0.3, key="lr", cell=20, bbox=False)
-    cv.img *= (1 + (fur[..., None] - 0.5) * 0.08)
+            a1 = a0 + i * 2 * math.pi / nseg
+            span = 2 * math.pi / nseg * r.uniform(0.5, 0.85)
+            for t in np.linspace(0, span, 5):
+                a = a1 + t
+                px, py = x + math.cos(a) * R, y + math.sin(a) * R * 0.85
+                rr = R * r.uniform(0.2, 0.3)
+                dr.ellipse([px - rr, py - rr, px + rr, py + rr], fill=val)
+    watercolor(cv, arr(cent), C("#B87333"), 0.6, rough=3, key="lc", cell=25, bbox=False)
+    watercolor(cv, arr(rings), C("#2E1A0E"), 0.92, rough=2.5, edge=0.3, pigment=0.25, key="lr", cell=14,
+               bbox=False)
+    cv.img *= (1 + hair[..., None] * 0.03 * e[..., None])
 
 
 def rainbow(cv):
@@ -502,7 +540,11 @@ def rainbow(cv):
             m *= (np.abs(x - cv.w / 2) > 0.02 * cv.h)
             # fade the arcs where they come down into the writing area
             m *= np.clip(1.2 - y / (0.3 * cv.h), 0, 1)
-            watercolor(cv, m, col, 0.55, rough=6, edge=0.5, key="rb%d%d" % (side, i), cell=60)
+            # soft continuous bands: uneven pigment, slightly darker where the bands meet
+            m = blur(m, 3 * s)
+            pig = 0.75 + 0.35 * cv.tex("rbp%d" % i, 40, 4)
+            rim = np.clip(m - blur(m, 6 * s), 0, 1) * 1.5
+            multiply(cv.img, col, np.clip(m * pig * 0.75 + rim * 0.3, 0, 1))
     # clouds at the foot of the arcs
     for ci, (col, op) in enumerate(((C("#E6ECF5"), 0.6), (C("#FFFFFF"), 0.9))):
         items = []
@@ -684,11 +726,13 @@ def dessert(cv):
     light_paper(cv, C("#FFF5F3"))
     watercolor(cv, cv.edge_weight(0.3) * cv.tex("dw", 240), C("#FAD4DC"), 0.4, rough=20, key="dw2", cell=160,
                bbox=False)
-    pts = edge_points(cv, 40, 0.14, 0.085)
+    pts = edge_points(cv, 20, 0.11, 0.2)
     kinds = ["donut", "macaron", "candy", "cupcake", "lolly"]
     for i, (x, y) in enumerate(pts):
         kind = kinds[i % len(kinds)]
-        R = r.uniform(34, 52) * s
+        R = r.uniform(95, 135) * s
+        x = min(max(x, R * 1.1), cv.w - R * 1.1)
+        y = min(max(y, R * 1.1), cv.h - R * 1.4)
         sweet(cv, kind, x, y, R, r, i)
     # sprinkles around
     for ci, col in enumerate((C("#F47C9B"), C("#7CCBE0"), C("#F6D36B"), C("#9ED49B"))):
@@ -731,7 +775,6 @@ def sweet(cv, kind, x, y, R, r, i):
                                  [(x + R * 0.5, y), (x + R * 1.2, y - R * 0.45), (x + R * 1.2, y + R * 0.45)]])
         watercolor(cv, wr, col, 0.7, rough=2, key="cw", cell=20, mode="over")
         watercolor(cv, body, col, 0.95, rough=2, key="cb", cell=20, mode="over")
-        x_, y_ = cv.grid() if False else (None, None)
         im, d = draw_mask(cv)
         for k in range(-2, 3):
             d.line([(x + k * R * 0.25 - R * 0.2, y - R * 0.45), (x + k * R * 0.25 + R * 0.2, y + R * 0.45)],
@@ -779,39 +822,57 @@ def dark_paint2(cv):
 
 def sea(cv):
     s, r = cv.s, cv.rng
-    cv.img[:] = gradient_v(cv.h, cv.w, [(0, C("#0E2A47")), (0.5, C("#0A2038")), (1, C("#061425"))])
-    cv.img *= (1 + (cv.tex("sb", 260)[..., None] - 0.5) * 0.15)
+    cv.img[:] = gradient_v(cv.h, cv.w, [(0, C("#0B213A")), (0.55, C("#0A1D33")), (1, C("#0C2A45"))])
+    cv.img *= (1 + (cv.tex("sb", 260)[..., None] - 0.5) * 0.12)
     x, y = cv.grid()
-    # long rolling waves: bands of lighter water with foam crests at top and bottom
-    for k in range(9):
-        y0 = (k / 8) * cv.h
-        phase = r.uniform(0, 6)
-        amp = r.uniform(10, 30) * s
-        wave = y0 + amp * np.sin(x / (r.uniform(120, 260) * s) + phase) + (cv.tex("wv", 150)[..., :] - 0.5) * 30 * s
-        dist = y - wave
-        e = np.clip(1 - np.minimum(y, cv.h - y) / (0.28 * cv.h), 0, 1) ** 1.2
-        body = smoothstep(0, -60 * s, dist) * smoothstep(-160 * s, -60 * s, dist)
-        crest = np.exp(-(dist / (4 * s)) ** 2) * smoothstep(0.45, 0.7, cv.tex("foam%d" % (k % 3), 14, 3))
-        screen(cv.img, C("#2C6E8F"), body * (0.15 + 0.3 * e))
-        screen(cv.img, C("#DCEFF5"), crest * (0.08 + 0.7 * e))
-    # spray dots near the edges
-    pts = [(x_, y_, r.uniform(1, 3) * s) for x_, y_ in edge_points(cv, 300, 0.2)]
+    # moonlight from the top corners
+    for cx in (0.0, cv.w):
+        d = np.hypot(x - cx, y) / cv.h
+        screen(cv.img, C("#4C6E93"), np.exp(-(d / 0.35) ** 2) * 0.35)
+    glim = smoothstep(0.86, 0.96, cv.tex("glim", 4, 1)) * np.clip(1 - y / (0.2 * cv.h), 0, 1) * cv.edge_weight(0.3)
+    screen(cv.img, C("#CFE3F5"), glim * 0.5)
+    # rolling waves stacked along the bottom edge, lighter towards the front
+    cols = [C("#123552"), C("#184566"), C("#1E567A"), C("#276A8E"), C("#3A82A3")]
+    for k, col in enumerate(cols):
+        base = cv.h * (0.8 + k * 0.045)
+        ph1, ph2 = r.uniform(0, 6.3, 2)
+        lam1, lam2 = r.uniform(260, 420) * s, r.uniform(90, 150) * s
+        xs = np.arange(cv.w, dtype=np.float32)
+        curve = base - 30 * s * np.sin(xs / lam1 + ph1) - 12 * s * np.sin(xs / lam2 + ph2)
+        # lift the waves at the outer sides, keep them low near the spine
+        side = np.minimum(xs, cv.w - xs) / cv.h
+        curve = curve - 60 * s * smoothstep(0.35, 0.0, side) + 50 * s * smoothstep(0.2, 0.0, np.abs(xs - cv.w / 2) / cv.h)
+        dy = y - curve[None, :]
+        body = smoothstep(-3 * s, 3 * s, dy)
+        shade = np.clip(1 - dy / (120 * s), 0.55, 1.0)
+        over(cv.img, np.clip(col[None, None, :] * (0.75 + 0.45 * shade[..., None]), 0, 1), body)
+        foam = np.exp(-((dy - 4 * s) / (7 * s)) ** 2) * smoothstep(0.35, 0.65, cv.tex("foam%d" % k, 10, 3))
+        foam += np.exp(-((dy - 18 * s) / (10 * s)) ** 2) * smoothstep(0.6, 0.8, cv.tex("foamb%d" % k, 6, 2)) * 0.6
+        screen(cv.img, C("#E6F3F8"), np.clip(foam, 0, 1) * (0.45 + 0.1 * k))
+    # spray
+    pts = [(x_, y_, r.uniform(1, 3) * s) for x_, y_ in edge_points(cv, 200, 0.15, sides="b")]
     glow(cv, pts, 0.8, C("#E5F4F8"), 0.6)
-    vignette(cv, 0.2)
+    vignette(cv, 0.12)
 
 
 def lila(cv):
     s, r = cv.s, cv.rng
     light_paper(cv, C("#FAF6FC"))
-    e = cv.edge_weight(0.4)
+    e = cv.edge_weight(0.3)
     for k, col in enumerate((C("#D9C3F0"), C("#C6A9E8"), C("#F0C9E6"))):
-        m = np.clip(smoothstep(0.35, 0.75, cv.tex("lw%d" % k, 260, 5)) * (e * 1.3), 0, 1)
+        m = np.clip(smoothstep(0.4, 0.75, cv.tex("lw%d" % k, 260, 5)) * (e ** 1.6 * 1.4), 0, 1)
         watercolor(cv, m, col, 0.6, rough=16, key="lwc%d" % k, cell=120, bbox=False)
     # glitter: tiny bright sparkles and a few four-point stars
-    g = cv.tex("glit", 1.2, 1)
-    sp = smoothstep(0.8, 0.95, g) * np.clip(e * 1.5, 0, 1)
-    multiply(cv.img, C("#8E6BBF"), sp * 0.5)
-    over(cv.img, C("#FFFFFF"), smoothstep(0.9, 0.98, g) * np.clip(e * 1.5, 0, 1) * 0.8)
+    # glitter: scattered specks of violet and silver with a small glow
+    gl, dg = draw_mask(cv)
+    hi, dhi = draw_mask(cv)
+    for x0, y0 in edge_points(cv, 1400, 0.3):
+        rr = r.uniform(1.2, 3.2) * s
+        (dg if r.random() < 0.6 else dhi).ellipse([x0 - rr, y0 - rr, x0 + rr, y0 + rr], fill=255)
+    multiply(cv.img, C("#8E6BBF"), blur(arr(gl), 0.5 * s) * 0.8)
+    hm = arr(hi)
+    multiply(cv.img, C("#C7B3E6"), blur(hm, 3 * s) * 0.6)
+    over(cv.img, C("#FFFFFF"), blur(hm, 0.4 * s))
     im, d = draw_mask(cv)
     for x, y in edge_points(cv, 60, 0.22, 0.03):
         R = r.uniform(8, 22) * s
@@ -825,12 +886,12 @@ def water_shadow(cv):
     s, r = cv.s, cv.rng
     dark_base(cv, C("#0C2F36"), C("#08222A"), tex=0.1)
     # caustics: the bright network of light refracted through a rippled surface
-    n1 = cv.tex("c1", 70, 3)
-    n2 = cv.tex("c2", 55, 3)
-    c = (1 - np.abs(n1 - 0.5) * 2) ** 10 + (1 - np.abs(n2 - 0.5) * 2) ** 10
+    n1 = cv.tex("c1", 150, 2)
+    n2 = cv.tex("c2", 110, 2)
+    c = (1 - np.abs(n1 - 0.5) * 2) ** 14 + (1 - np.abs(n2 - 0.5) * 2) ** 14 * 0.7
     e = cv.edge_weight(0.45)
-    c = blur(c, 1.2 * s)
-    screen(cv.img, C("#7FD1C9"), c * (0.12 + 0.45 * e))
+    c = blur(c, 2.0 * s)
+    screen(cv.img, C("#7FD1C9"), c * (0.08 + 0.55 * e))
     screen(cv.img, C("#3FA7A2"), blur(c, 8 * s) * (0.1 + 0.3 * e))
     # leaf shadows floating on the water at the edges
     im, d = draw_mask(cv)
@@ -893,8 +954,8 @@ def hearts(cv):
     cols = [C("#F28CA0"), C("#F6B3C0"), C("#E65A78"), C("#F9D1D1")]
     for ci, col in enumerate(cols):
         polys = []
-        for x, y in edge_points(cv, 22, 0.2, 0.05):
-            polys.append(heart_poly(x, y, r.uniform(30, 85) * s, r.normal(0, 0.25)))
+        for x, y in edge_points(cv, 16, 0.17, 0.07):
+            polys.append(heart_poly(x, y, r.uniform(45, 120) * s, r.normal(0, 0.25)))
         watercolor(cv, polygon_mask(cv.w, cv.h, polys), col, 0.7, rough=3, edge=0.9, key="ht%d" % ci, cell=30)
     polys = [heart_poly(x, y, r.uniform(10, 18) * s, r.normal(0, 0.3)) for x, y in calm_points(cv, 40)]
     watercolor(cv, polygon_mask(cv.w, cv.h, polys), C("#F7D9DE"), 0.5, rough=1.5, key="hts", cell=10)
@@ -904,48 +965,97 @@ def happy_bird(cv):
     s, r = cv.s, cv.rng
     light_paper(cv, C("#F8FBF6"))
     e = cv.edge_weight(0.4)
-    watercolor(cv, e * cv.tex("hbs", 260), C("#CFE7F2"), 0.5, rough=30, key="hb0", cell=200, bbox=False)
-    # leafy sprigs reaching in from the outer edges
+    watercolor(cv, e * cv.tex("hbs", 260), C("#CFE7F2"), 0.55, rough=30, key="hb0", cell=200, bbox=False)
+    x, y = cv.grid()
+    watercolor(cv, np.clip(1 - y / (0.25 * cv.h), 0, 1) * cv.tex("hbt", 300), C("#BFDDF0"), 0.45, rough=30,
+               key="hb1", cell=200, bbox=False)
+    # leafy sprigs reaching in from the outer edges, with small blossoms
+    tips = []
     for ci, col in enumerate((C("#8DBF7A"), C("#B5D68C"), C("#6FA56A"))):
         im, d = draw_mask(cv)
-        for x, y in edge_points(cv, 12, 0.08, 0.1):
-            cx, cy = cv.w / 2, cv.h / 2
-            a = math.atan2(cy - y, cx - x) + r.normal(0, 0.5)
-            pts = wander_path(r, x, y, a, r.uniform(0.08, 0.18) * cv.h, 6 * s, 0.06)
-            d.line([tuple(p) for p in pts], fill=255, width=max(1, int(4 * s)))
+        for x0, y0 in edge_points(cv, 9, 0.05, 0.12):
+            a = toward_centre(cv, x0, y0, 0.5, r)
+            pts = wander_path(r, x0, y0, a, r.uniform(0.1, 0.2) * cv.h, 6 * s, 0.06)
+            d.line([tuple(p) for p in pts], fill=255, width=max(1, int(5 * s)))
             for k in range(2, len(pts), 3):
                 side = 1 if k % 2 else -1
-                la = a + side * 0.9 + r.normal(0, 0.2)
-                L = r.uniform(24, 40) * s
-                d.polygon(leaf_poly(pts[k][0], pts[k][1], la, L, L * 0.45), fill=255)
-        watercolor(cv, arr(im), col, 0.75, rough=1.5, edge=0.7, key="hbl%d" % ci, cell=20)
-    # little berries
-    items = [(x, y, r.uniform(5, 9) * s, r.uniform(5, 9) * s) for x, y in edge_points(cv, 40, 0.08, 0.02)]
+                la = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0]) + side * 0.8 + r.normal(0, 0.2)
+                L = r.uniform(30, 50) * s
+                d.polygon(leaf_poly(pts[k][0], pts[k][1], la, L, L * 0.45, bend=0.1 * side), fill=255)
+            tips.append(tuple(pts[-1]))
+            tips.append(tuple(pts[len(pts) // 2]))
+        watercolor(cv, arr(im), col, 0.8, rough=1.5, edge=0.7, key="hbl%d" % ci, cell=20)
+    # blossoms and berries
+    pet, dp = draw_mask(cv)
+    cen, dc = draw_mask(cv)
+    for x0, y0 in tips:
+        for _ in range(2):
+            cx, cy = x0 + r.normal(0, 18 * s), y0 + r.normal(0, 18 * s)
+            R = r.uniform(10, 16) * s
+            for k in range(5):
+                a = k * 2 * math.pi / 5
+                dp.ellipse([cx + math.cos(a) * R * 0.6 - R * 0.45, cy + math.sin(a) * R * 0.6 - R * 0.45,
+                            cx + math.cos(a) * R * 0.6 + R * 0.45, cy + math.sin(a) * R * 0.6 + R * 0.45], fill=255)
+            dc.ellipse([cx - R * 0.25, cy - R * 0.25, cx + R * 0.25, cy + R * 0.25], fill=255)
+    over(cv.img, C("#FFFFFF"), blur(arr(pet), 0.8 * s) * 0.95)
+    multiply(cv.img, C("#D5DDE6"), np.clip(blur(arr(pet), 3 * s) - arr(pet), 0, 1) * 0.8)
+    watercolor(cv, arr(cen), C("#F2B134"), 0.95, rough=1, key="hbc", cell=10, mode="over")
+    items = [(x0, y0, r.uniform(5, 9) * s, r.uniform(5, 9) * s) for x0, y0 in edge_points(cv, 40, 0.08, 0.02)]
     watercolor(cv, ellipse_mask(cv.w, cv.h, items), C("#E8735A"), 0.8, rough=1, key="hbb", cell=10)
+    # a few birds far away in the sky
+    im, d = draw_mask(cv)
+    for x0, y0 in edge_points(cv, 7, 0.12, 0.06, sides="t"):
+        w = r.uniform(14, 26) * s
+        d.line([(x0 - w, y0 - w * 0.3), (x0 - w * 0.4, y0 - w * 0.45), (x0, y0)], fill=255, width=max(1, int(3 * s)), joint="curve")
+        d.line([(x0, y0), (x0 + w * 0.4, y0 - w * 0.45), (x0 + w, y0 - w * 0.3)], fill=255, width=max(1, int(3 * s)), joint="curve")
+    multiply(cv.img, C("#5D7485"), blur(arr(im), 0.7 * s) * 0.8)
+
+
+def frond(d, r, x, y, a, length, leaf_len, leaf_w, spacing, s, curl=0.04, stem=4, droop=0.8):
+    """A stem with paired leaflets that shrink towards the tip."""
+    pts = wander_path(r, x, y, a, length, 5 * s, curl)
+    d.line([tuple(p) for p in pts], fill=255, width=max(1, int(stem * s)))
+    step = max(1, int(spacing / (5 * s)))
+    n = len(pts)
+    for k in range(2, n, step):
+        tang = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0])
+        f = 1 - k / n
+        L = leaf_len * (0.35 + 0.65 * f)
+        for side in (-1, 1):
+            d.polygon(leaf_poly(pts[k][0], pts[k][1], tang + side * droop, L, L * leaf_w,
+                                bend=0.15 * side), fill=255)
+    d.polygon(leaf_poly(pts[-1][0], pts[-1][1], tang, leaf_len * 0.4, leaf_w * leaf_len * 0.4), fill=255)
+
+
+def toward_centre(cv, x, y, jitter, r):
+    return math.atan2(cv.h * 0.5 - y, (cv.w * 0.25 if x < cv.w / 2 else cv.w * 0.75) - x) + r.normal(0, jitter)
 
 
 def sea_plant(cv):
     s, r = cv.s, cv.rng
     dark_base(cv, C("#0D2B2E"), C("#081E21"), tex=0.12)
-    for ci, (col, op) in enumerate(((C("#1D5A52"), 0.8), (C("#2F7F6A"), 0.8), (C("#6FB39A"), 0.7))):
+    x, y = cv.grid()
+    screen(cv.img, C("#2A6F6A"), np.clip(1 - y / cv.h, 0, 1) ** 3 * 0.12)
+    # kelp ribbons rising from the bottom edge, far ones darker
+    for ci, (col, op, n) in enumerate(((C("#15463F"), 0.9, 16), (C("#236455"), 0.9, 12))):
         im, d = draw_mask(cv)
-        for x, y in edge_points(cv, 9, 0.06, 0.14, sides="lrb"):
-            cx, cy = cv.w / 2, cv.h * 0.4
-            a = math.atan2(cy - y, cx - x) * 0.4 - math.pi / 2 * 0.6 + r.normal(0, 0.2)
-            pts = wander_path(r, x, y, a if y > cv.h * 0.5 else math.atan2(cy - y, cx - x),
-                              r.uniform(0.15, 0.3) * cv.h, 6 * s, 0.05)
-            d.line([tuple(p) for p in pts], fill=255, width=max(1, int(5 * s)))
-            for k in range(2, len(pts), 2):
-                tang = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0])
-                for side in (-1, 1):
-                    L = (1 - k / len(pts)) * 50 * s + 14 * s
-                    d.polygon(leaf_poly(pts[k][0], pts[k][1], tang + side * 0.8, L, L * 0.3, bend=0.2 * side), fill=255)
-        watercolor(cv, arr(im), col, op, rough=1.5, edge=0.6, key="sp%d" % ci, cell=20, mode="over")
+        for x0, y0 in edge_points(cv, n, 0.02, 0.05, sides="b"):
+            d.polygon(blade_poly(x0, cv.h + 10 * s, -math.pi / 2 + r.normal(0, 0.15),
+                                 r.uniform(0.18, 0.36) * cv.h * (1.3 if min(x0, cv.w - x0) < 0.15 * cv.h else 1),
+                                 r.uniform(40, 70) * s, r.normal(0, 0.8)), fill=255)
+        watercolor(cv, arr(im), col, op, rough=2, edge=0.6, key="kp%d" % ci, cell=30, mode="over")
+    # feathery sea plants at the sides and corners
+    for ci, (col, op) in enumerate(((C("#2F7F6A"), 0.85), (C("#5FA98E"), 0.8), (C("#9AD3BC"), 0.7))):
+        im, d = draw_mask(cv)
+        for x0, y0 in edge_points(cv, 6, 0.04, 0.14, sides="lrb"):
+            frond(d, r, x0, y0, toward_centre(cv, x0, y0, 0.35, r), r.uniform(0.12, 0.24) * cv.h,
+                  r.uniform(45, 70) * s, 0.16, 16 * s, s, droop=0.9)
+        watercolor(cv, arr(im), col, op, rough=1.2, edge=0.6, key="sp%d" % ci, cell=20, mode="over")
     # bubbles
     im, d = draw_mask(cv)
-    for x, y in edge_points(cv, 70, 0.25):
+    for x0, y0 in edge_points(cv, 70, 0.25):
         R = r.uniform(3, 9) * s
-        d.ellipse([x - R, y - R, x + R, y + R], outline=255, width=max(1, int(1.5 * s)))
+        d.ellipse([x0 - R, y0 - R, x0 + R, y0 + R], outline=255, width=max(1, int(1.5 * s)))
     screen(cv.img, C("#A8E0D0"), blur(arr(im), 0.6 * s) * 0.6)
     vignette(cv, 0.15)
 
@@ -953,44 +1063,72 @@ def sea_plant(cv):
 def brown_plant(cv):
     s, r = cv.s, cv.rng
     light_paper(cv, C("#F6F0E4"))
-    for ci, (col, op) in enumerate(((C("#D7BFA0"), 0.7), (C("#B38B66"), 0.75), (C("#8A6244"), 0.8))):
+    for ci, (col, op) in enumerate(((C("#DCC7A8"), 0.7), (C("#B38B66"), 0.75), (C("#8A6244"), 0.8))):
         im, d = draw_mask(cv)
-        for x, y in edge_points(cv, 9, 0.06, 0.14, sides="lrb"):
-            cx, cy = cv.w / 2, cv.h * 0.45
-            a = math.atan2(cy - y, cx - x) + r.normal(0, 0.3)
-            pts = wander_path(r, x, y, a, r.uniform(0.14, 0.28) * cv.h, 6 * s, 0.04)
-            d.line([tuple(p) for p in pts], fill=255, width=max(1, int(4 * s)))
-            for k in range(3, len(pts), 2):
-                tang = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0])
-                for side in (-1, 1):
-                    L = (1 - k / len(pts)) * 60 * s + 12 * s
-                    d.polygon(leaf_poly(pts[k][0], pts[k][1], tang + side * 1.0, L, L * 0.38), fill=255)
+        for x0, y0 in edge_points(cv, 6, 0.04, 0.14, sides="lrb"):
+            if ci == 1:
+                # round-leaved stems (eucalyptus-like)
+                pts = wander_path(r, x0, y0, toward_centre(cv, x0, y0, 0.4, r), r.uniform(0.12, 0.22) * cv.h, 5 * s, 0.05)
+                d.line([tuple(p) for p in pts], fill=255, width=max(1, int(4 * s)))
+                for k in range(3, len(pts), 6):
+                    side = 1 if (k // 6) % 2 else -1
+                    tang = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0])
+                    R = r.uniform(16, 26) * s
+                    cx = pts[k][0] + math.cos(tang + side * 1.2) * R
+                    cy = pts[k][1] + math.sin(tang + side * 1.2) * R
+                    d.ellipse([cx - R, cy - R, cx + R, cy + R], fill=255)
+            else:
+                frond(d, r, x0, y0, toward_centre(cv, x0, y0, 0.35, r), r.uniform(0.12, 0.26) * cv.h,
+                      r.uniform(50, 80) * s, 0.22, 20 * s, s, droop=0.95)
         watercolor(cv, arr(im), col, op, rough=1.5, edge=0.8, key="bp%d" % ci, cell=20)
     vignette(cv, 0.04)
 
 
 def rust(cv):
     s, r = cv.s, cv.rng
-    dark_base(cv, C("#2A1C17"), C("#1F1511"), tex=0.18, cell=200)
-    e = cv.edge_weight(0.4)
-    n = cv.tex("r1", 160, 6)
-    m = np.clip(smoothstep(0.35, 0.7, n) * (0.2 + e * 1.2), 0, 1)
-    watercolor(cv, m, C("#8A3B12"), 0.75, rough=6, edge=0.8, key="rw1", cell=60, mode="over", bbox=False)
-    m2 = np.clip(smoothstep(0.5, 0.75, cv.tex("r2", 70, 5)) * e * 1.3, 0, 1)
-    watercolor(cv, m2, C("#C2661E"), 0.75, rough=3, edge=1.0, key="rw2", cell=30, mode="over", bbox=False)
-    m3 = np.clip(smoothstep(0.6, 0.8, cv.tex("r3", 30, 4)) * e * 1.5, 0, 1)
-    watercolor(cv, m3, C("#E0913A"), 0.6, rough=1.5, key="rw3", cell=15, mode="over", bbox=False)
-    # pitting and streaks running down
-    pit = smoothstep(0.75, 0.9, cv.tex("pit", 3, 2))
-    cv.img *= (1 - 0.35 * pit)[..., None]
+    # weathered dark steel, rust blooming from the edges and in scattered patches
+    dark_base(cv, C("#2B211D"), C("#221A17"), tex=0.22, cell=160)
+    e = blur(cv.edge_weight(0.42) + (cv.tex("rbias", 420, 3) - 0.5) * 0.9, 20 * s)
+    x, y = cv.grid()
+    streaky = cv.tex("rs", 50, 4)
+    for k, (col, lo, hi, amt, cell, op) in enumerate((
+            (C("#4A2414"), 0.35, 0.7, 0.6, 180, 0.75), (C("#7A3414"), 0.5, 0.78, 0.7, 90, 0.7),
+            (C("#A84E1A"), 0.6, 0.85, 0.75, 45, 0.6), (C("#D0843A"), 0.7, 0.9, 0.8, 20, 0.45))):
+        n = cv.tex("r%d" % k, cell, 5)
+        m = smoothstep(lo, hi, n * 0.8 + streaky * 0.2 + (e - 0.5) * amt)
+        watercolor(cv, m, col, op, rough=2 + cell / 30, edge=0.8, pigment=0.5, key="rw%d" % k,
+                   cell=cell / 2, mode="over", bbox=False)
+    # pitting, grain and streaks running down from the top edge
+    pit = smoothstep(0.78, 0.92, cv.tex("pit", 3, 2))
+    cv.img *= (1 - 0.4 * pit)[..., None]
     g = cv.tex("grainr", 1.5, 2)
-    cv.img *= (1 + (g[..., None] - 0.5) * 0.18)
+    cv.img *= (1 + (g[..., None] - 0.5) * 0.2)
     im, d = draw_mask(cv)
-    for x, y in edge_points(cv, 60, 0.12, sides="t"):
-        L = r.uniform(0.05, 0.3) * cv.h
-        d.line([(x, y), (x + r.normal(0, 5 * s), y + L)], fill=int(r.uniform(80, 200)), width=max(1, int(r.uniform(2, 7) * s)))
-    over(cv.img, C("#7A3410"), blur(arr(im), 3 * s) * 0.5)
-    vignette(cv, 0.25)
+    for x0, y0 in edge_points(cv, 70, 0.1, sides="t"):
+        L = r.uniform(0.05, 0.28) * cv.h
+        d.line([(x0, y0), (x0 + r.normal(0, 5 * s), y0 + L)], fill=int(r.uniform(60, 170)),
+               width=max(1, int(r.uniform(3, 9) * s)))
+    over(cv.img, C("#8A3B12"), blur(arr(im), 4 * s) * 0.45)
+    # riveted plate seams along the outer edges, rust running down from each rivet
+    inset = 60 * s
+    seam, dsm = draw_mask(cv)
+    dsm.rectangle([inset * 0.5, inset * 0.5, cv.w - inset * 0.5, cv.h - inset * 0.5], outline=255, width=max(1, int(4 * s)))
+    cv.img *= (1 - 0.45 * blur(arr(seam), 1.5 * s))[..., None]
+    riv = []
+    for xx in np.arange(inset, cv.w - inset / 2, 150 * s):
+        if abs(xx - cv.w / 2) > 0.06 * cv.h:
+            riv += [(xx, inset), (xx, cv.h - inset)]
+    for yy in np.arange(inset + 150 * s, cv.h - inset, 150 * s):
+        riv += [(inset, yy), (cv.w - inset, yy)]
+    run, drn = draw_mask(cv)
+    for (xx, yy) in riv:
+        if r.random() < 0.6:
+            L = r.uniform(30, 160) * s
+            drn.line([(xx, yy), (xx + r.normal(0, 3) * s, yy + L)], fill=int(r.uniform(90, 200)), width=max(1, int(8 * s)))
+    over(cv.img, C("#9A4516"), blur(arr(run), 3 * s) * 0.6)
+    for (xx, yy) in riv:
+        bauble(cv, xx, yy, 17 * s, C("#7A5A4A"), cap=False)
+    vignette(cv, 0.3)
 
 
 def diamonds(cv):
@@ -1002,8 +1140,8 @@ def diamonds(cv):
     v = (x - y) / (140 * s)
     lat = np.maximum(np.exp(-((u - np.round(u)) * 40) ** 2), np.exp(-((v - np.round(v)) * 40) ** 2))
     screen(cv.img, C("#3A4270"), lat * 0.1)
-    for x0, y0 in edge_points(cv, 34, 0.16, 0.08):
-        gem(cv, x0, y0, r.uniform(28, 60) * s, r)
+    for x0, y0 in edge_points(cv, 24, 0.13, 0.13):
+        gem(cv, x0, y0, r.uniform(55, 105) * s, r)
     # glints
     im, d = draw_mask(cv)
     for x0, y0 in edge_points(cv, 40, 0.25, 0.03):
@@ -1052,41 +1190,66 @@ def gem(cv, x, y, R, r, color=None):
     screen(region, C("#FFFFFF"), np.exp(-((xx - gx) ** 2 + (yy - gy) ** 2) / (R * 0.12) ** 2) * 0.8)
 
 
+def fir_branch(d, r, x, y, a, length, s, needle=50):
+    pts = wander_path(r, x, y, a, length, 4 * s, 0.03)
+    d.line([tuple(p) for p in pts], fill=255, width=max(1, int(7 * s)))
+    n = len(pts)
+    for k in range(1, n):
+        tang = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0])
+        L = needle * s * (0.45 + 0.55 * (1 - k / n) ** 0.5)
+        for side in (-1, 1):
+            for j in range(2):
+                aa = tang + side * r.uniform(0.55, 1.0)
+                d.line([tuple(pts[k]), (pts[k][0] + math.cos(aa) * L * r.uniform(0.7, 1.0),
+                                        pts[k][1] + math.sin(aa) * L * r.uniform(0.7, 1.0))],
+                       fill=255, width=max(1, int(3.5 * s)))
+        # side twigs
+        if k % 30 == 15:
+            sub = wander_path(r, pts[k][0], pts[k][1], tang + r.choice([-1, 1]) * 0.7, length * 0.3, 4 * s, 0.03)
+            d.line([tuple(p) for p in sub], fill=255, width=max(1, int(4 * s)))
+            for q in range(1, len(sub)):
+                t2 = math.atan2(sub[q][1] - sub[q - 1][1], sub[q][0] - sub[q - 1][0])
+                for side in (-1, 1):
+                    aa = t2 + side * 0.8
+                    d.line([tuple(sub[q]), (sub[q][0] + math.cos(aa) * L * 0.7, sub[q][1] + math.sin(aa) * L * 0.7)],
+                           fill=255, width=max(1, int(3 * s)))
+    return pts
+
+
 def xmas(cv):
     s, r = cv.s, cv.rng
-    dark_base(cv, C("#0F2A1E"), C("#0A1D15"), tex=0.12)
-    # fir branches hanging from the top edge and reaching in from the sides
-    for ci, (col, op) in enumerate(((C("#1F4D36"), 0.9), (C("#2E6A48"), 0.9), (C("#4A8A5E"), 0.8))):
+    dark_base(cv, C("#10301F"), C("#0A1F15"), tex=0.12)
+    # warm glow of fairy lights behind the branches
+    lights = [(x0, y0, r.uniform(6, 12) * s) for x0, y0 in edge_points(cv, 60, 0.2, 0.02)]
+    glow(cv, lights, 12, C("#F6C35B"), 0.5)
+    hang = []
+    for ci, (col, op) in enumerate(((C("#1B4A31"), 0.95), (C("#2C6B45"), 0.95), (C("#4C8F5F"), 0.85))):
         im, d = draw_mask(cv)
-        for x, y in edge_points(cv, 7, 0.04, 0.15, sides="tlr"):
-            a = math.atan2(cv.h * 0.5 - y, cv.w * (0.25 if x < cv.w / 2 else 0.75) - x) + r.normal(0, 0.3)
-            pts = wander_path(r, x, y, a, r.uniform(0.15, 0.3) * cv.h, 5 * s, 0.03)
-            d.line([tuple(p) for p in pts], fill=255, width=max(1, int(6 * s)))
-            for k in range(1, len(pts)):
-                tang = math.atan2(pts[k][1] - pts[k - 1][1], pts[k][0] - pts[k - 1][0])
-                L = (1 - k / len(pts)) * 24 * s + 16 * s
-                for side in (-1, 1):
-                    aa = tang + side * 0.75
-                    d.line([tuple(pts[k]), (pts[k][0] + math.cos(aa) * L, pts[k][1] + math.sin(aa) * L)],
-                           fill=255, width=max(1, int(2.5 * s)))
+        for x0, y0 in edge_points(cv, 4, 0.03, 0.2, sides="tlr"):
+            pts = fir_branch(d, r, x0, y0, toward_centre(cv, x0, y0, 0.3, r), r.uniform(0.16, 0.28) * cv.h, s)
+            hang.append(tuple(pts[int(len(pts) * r.uniform(0.4, 0.9))]))
         watercolor(cv, arr(im), col, op, rough=1, edge=0.5, key="xf%d" % ci, cell=15, mode="over")
-    # baubles
-    for x0, y0 in edge_points(cv, 14, 0.12, 0.09, sides="t"):
-        R = r.uniform(20, 34) * s
-        col = [C("#C0392B"), C("#D4A537"), C("#B03A6E"), C("#E8E4D8")][int(r.integers(4))]
+    # baubles hanging from the branches
+    for i, (x0, y0) in enumerate(hang):
+        if outer_dist(cv, x0, y0) > 0.2:
+            continue
+        R = r.uniform(34, 58) * s
+        L = r.uniform(40, 140) * s
+        col = [C("#C0392B"), C("#D4A537"), C("#B03A6E"), C("#E8E4D8"), C("#2E6FA8")][i % 5]
         im, d = draw_mask(cv)
-        d.line([(x0, 0), (x0, y0 - R)], fill=255, width=max(1, int(2 * s)))
+        d.line([(x0, y0), (x0, y0 + L)], fill=255, width=max(1, int(2 * s)))
         over(cv.img, C("#C9B27C"), arr(im) * 0.8)
-        bauble(cv, x0, y0, R, col)
+        bauble(cv, x0, y0 + L + R, R, col)
+    # lights on top
+    glow(cv, [(x0, y0, rr * 0.4) for x0, y0, rr in lights], 2, C("#FFF1C4"), 1.0)
     # snowfall
     pts = [(x_, y_, r.uniform(1.2, 3.5) * s) for x_, y_ in calm_points(cv, 300)]
     glow(cv, pts, 0.6, C("#FFFFFF"), 0.55)
     vignette(cv, 0.15)
 
 
-def bauble(cv, x, y, R, col):
+def bauble(cv, x, y, R, col, cap=True):
     s = cv.s
-    xx, yy = cv.grid() if cv.w * cv.h < 4e6 else (None, None)
     y0, y1 = int(max(0, y - R - 4)), int(min(cv.h, y + R + 4))
     x0, x1 = int(max(0, x - R - 4)), int(min(cv.w, x + R + 4))
     if y1 <= y0 or x1 <= x0:
@@ -1100,8 +1263,9 @@ def bauble(cv, x, y, R, col):
     region = cv.img[y0:y1, x0:x1]
     over(region, np.clip(np.asarray(col)[None, None, :] * shade[..., None], 0, 1), disc)
     screen(region, C("#FFFFFF"), smoothstep(0.28, 0.0, lx) * disc * 0.9)
-    cap = (np.abs(gx - x) < R * 0.22) & (gy > y - R * 1.12) & (gy < y - R * 0.88)
-    over(region, C("#C9B27C"), cap.astype(np.float32))
+    if cap:
+        cap = (np.abs(gx - x) < R * 0.22) & (gy > y - R * 1.12) & (gy < y - R * 0.88)
+        over(region, C("#C9B27C"), cap.astype(np.float32))
 
 
 # B name -> (mode, painter, font colour hint)
