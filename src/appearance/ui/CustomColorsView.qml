@@ -8,6 +8,8 @@ ThemedBackground {
     excludeTabbar: true
     property real topSafeAreaInset: RootSafeAreaInsets.top
     property bool showBackButton: false
+    // A navigation container that draws its own title bar hides this one.
+    property bool showTitleBar: true
     readonly property alias controller: controller
     readonly property string title: qsTrId("CUSTOM_COLORS")
     signal backRequested()
@@ -43,7 +45,8 @@ ThemedBackground {
                 anchors.top: parent.top
                 anchors.topMargin: view.topSafeAreaInset
                 width: parent.width
-                height: 44
+                height: view.showTitleBar ? 44 : 0
+                visible: view.showTitleBar
                 Text {
                     anchors.centerIn: parent
                     text: view.title
