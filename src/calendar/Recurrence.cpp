@@ -112,6 +112,8 @@ bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZoneP
         if (limit >= 0 && yielded >= limit)
             break;
         ++yielded;
+        if (local < fromLocal)
+            continue; // before the window: no zone conversion needed
         const qint64 utc = zone->toUtc(local);
         if (!until.admits(utc, local))
             break;
