@@ -106,13 +106,13 @@ void PastelEffectModifier::apply(uint8_t& r8, uint8_t& g8, uint8_t& b8) const
     if (isIdentity())
         return;
     // Contrast per channel from the table, then saturation and brightness in 0…255 units.
-    const double r = m_contrastLut[r8], g = m_contrastLut[g8], b = m_contrastLut[b8];
-    const double s = saturation();
-    const double add = brightness() * 255.0;
-    const double luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    const auto out = [&](double c) {
-        const double saturated = std::clamp(luma + (c - luma) * s, 0.0, 255.0);
-        return uint8_t(std::lround(std::clamp(saturated + add, 0.0, 255.0)));
+    const float r = m_contrastLut[r8], g = m_contrastLut[g8], b = m_contrastLut[b8];
+    const float s = float(saturation());
+    const float add = float(brightness() * 255.0);
+    const float luma = 0.2126f * r + 0.7152f * g + 0.0722f * b;
+    const auto out = [&](float c) {
+        const float saturated = std::clamp(luma + (c - luma) * s, 0.0f, 255.0f);
+        return uint8_t(std::min(saturated + add, 255.0f) + 0.5f);
     };
     r8 = out(r);
     g8 = out(g);

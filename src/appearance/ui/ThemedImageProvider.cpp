@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QUrl>
 #include <QUrlQuery>
+#include <cmath>
 
 ThemedImageProvider::ThemedImageProvider()
     : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
@@ -19,6 +20,9 @@ QUrl ThemedImageProvider::url(const QString& name, double pastel)
     url.setScheme(QStringLiteral("image"));
     url.setHost(QStringLiteral("themed"));
     url.setPath(QLatin1Char('/') + name);
+    // Strengths are rounded to steps of 0.02 (a brightness difference below 0.5 %), so a
+    // settings slider being dragged reuses cached pictures instead of reloading on every step.
+    pastel = std::round(pastel * 50.0) / 50.0;
     if (pastel > 0) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("pastel"), QString::number(pastel, 'g', 4));

@@ -48,6 +48,7 @@ TEST(ThemedBackground, PastelOnlyForLightThemesAndDarkPageVariant)
     f.settings->setTheme(QStringLiteral("lightLeopard"));
     EXPECT_DOUBLE_EQ(f.theme->picturePastel(), 0.5);
     EXPECT_EQ(f.theme->backgroundPicture().toString(), "image://themed/Theme Leopard?pastel=0.5");
+    EXPECT_EQ(ThemedImageProvider::url(QStringLiteral("X"), 0.5049).toString(), "image://themed/X?pastel=0.5");
     EXPECT_EQ(f.theme->fontColor(), QColor(0x3A, 0x24, 0x10));
     f.settings->setTheme(QStringLiteral("darkSpace"));
     EXPECT_DOUBLE_EQ(f.theme->picturePastel(), 0);
