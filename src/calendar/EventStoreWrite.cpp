@@ -255,6 +255,38 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                     if (rulesOff || (i == comp) || overrideKey(i) == ref->occurrenceKey)
                         doc.remove(i);
                 }
+                // A series moved in time takes its exclusions and changed occurrences along,
+                // so they keep naming the same occurrences.
+                if (!rulesOff && event->isAllDay == before.isAllDay && event->timeZone == before.timeZone
+                    && event->startDate != before.startDate) {
+                    const ZonePtr zone = Recurrence::seriesZone(*masterData, item.floatingZone);
+                    const qint64 oldUtc = before.startDate.toSecsSinceEpoch();
+                    const qint64 newUtc = event->startDate.toSecsSinceEpoch();
+                    const qint64 deltaUtc = newUtc - oldUtc;
+                    const qint64 deltaWall = before.isAllDay
+                        ? qint64(before.startDate.date().daysTo(event->startDate.date())) * 86400
+                        : zone->toLocal(newUtc) - zone->toLocal(oldUtc);
+                    auto shifted = [&](icaltimetype t) {
+                        if (icaltime_is_utc(t))
+                            return icaltime_from_timet_with_zone(static_cast<time_t>(icaltime_as_timet(t) + deltaUtc), 0,
+                                                                 icaltimezone_get_utc_timezone());
+                        const qint64 wall = TimeZones::localSecs(QDate(t.year, t.month, t.day),
+                                                                 t.is_date ? 0 : t.hour * 3600 + t.minute * 60 + t.second);
+                        return IcalConvert::wallTime(wall + (t.is_date ? deltaWall - deltaWall % 86400 : deltaWall), t.is_date);
+                    };
+                    for (icalproperty* p = icalcomponent_get_first_property(mev, ICAL_EXDATE_PROPERTY); p;
+                         p = icalcomponent_get_next_property(mev, ICAL_EXDATE_PROPERTY))
+                        icalproperty_set_exdate(p, shifted(icalproperty_get_exdate(p)));
+                    doc.touch(master);
+                    for (int i = 0; i < doc.count(); ++i) {
+                        if (i == master || doc.isRemoved(i) || !sameUid(i) || !item.components[size_t(i)].hasRecurrenceId)
+                            continue;
+                        if (icalproperty* rid = icalcomponent_get_first_property(doc.vevent(i), ICAL_RECURRENCEID_PROPERTY)) {
+                            icalproperty_set_recurrenceid(rid, shifted(icalproperty_get_recurrenceid(rid)));
+                            doc.touch(i);
+                        }
+                    }
+                }
                 resultEntry = master;
             }
         } else {

@@ -175,5 +175,19 @@ TEST_P(SpanTest, SeriesAfterWrite)
         EXPECT_EQ(QDir(calFolder).entryList({QStringLiteral("*.ics")}, QDir::Files).filter(QStringLiteral("series.ics")).size(), 1);
 }
 
+TEST_F(WriteTest, MovingAWholeSeriesTakesItsExceptionsAlong)
+{
+    addFixture(QStringLiteral("write/series.ics"));
+    open();
+    // Exclude 9 March first, then move the series from 09:00 to 10:30 from its first occurrence.
+    ASSERT_TRUE(succeeded(store->remove(occurrenceOn(QDate(2026, 3, 9)), EventSpan::ThisEvent)));
+    EventPtr first = occurrenceOn(QDate(2026, 3, 2));
+    ASSERT_TRUE(first);
+    first->startDate = first->startDate.addSecs(90 * 60);
+    first->endDate = first->endDate.addSecs(90 * 60);
+    ASSERT_TRUE(succeeded(store->save(first, EventSpan::FutureEvents)));
+    EXPECT_EQ(march(), (QStringList{"03-02 10:30 Weekly", "03-16 12:00 Moved", "03-23 10:30 Weekly", "03-30 10:30 Weekly"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Spans, SpanTest, ::testing::ValuesIn(spanCases),
                          [](const ::testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
