@@ -121,7 +121,8 @@ TEST(MainViewController, GetStartedStoresTheFlagSwitchesAtOnceThenAsksForAccess)
     EXPECT_TRUE(f.settings.welcomeSeen());
     EXPECT_EQ(c->screen(), MainViewController::AccessPendingCard); // before any answer
     EXPECT_GE(screens.count(), 1);
-    QTRY_COMPARE(c->screen(), MainViewController::TabArea);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->screen() == MainViewController::TabArea; }));
+    EXPECT_EQ(c->screen(), MainViewController::TabArea);
     EXPECT_EQ(f.store.requests, 1);
     EXPECT_EQ(f.authorization.authorizationState(), 3);
     // A new launch reads the flag and skips the card.
@@ -150,7 +151,8 @@ TEST(MainViewController, GetStartedWithAnUnwritableConfigFolderShowsTheCardAgain
     c.appear();
     c.getStarted();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Session Count: 1\n");
-    QTRY_COMPARE(c.screen(), MainViewController::TabArea); // this run goes on
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.screen() == MainViewController::TabArea; }));
+    EXPECT_EQ(c.screen(), MainViewController::TabArea); // this run goes on
     MainViewController next(deps);
     EXPECT_FALSE(next.welcomeSeen());
 }
@@ -222,7 +224,8 @@ TEST(MainViewController, AccessCardExplainsWhatBlocksTheDataFolder)
     testing::internal::CaptureStdout();
     c->appear();
     testing::internal::GetCapturedStdout();
-    QTRY_COMPARE(c->screen(), MainViewController::AccessCard);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c->screen() == MainViewController::AccessCard; }));
+    EXPECT_EQ(c->screen(), MainViewController::AccessCard);
     EXPECT_EQ(c->accessProblem(), MainViewController::CannotBeCreated);
     c->openAppSettings();
     ASSERT_EQ(opened.count(), 1);
