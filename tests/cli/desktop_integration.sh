@@ -1,0 +1,28 @@
+#!/bin/bash
+# The desktop entry, the AppStream metadata and the icon: valid, consistent with each other,
+# and put in place by `cmake --install`.
+set -euo pipefail
+quillora="$1"
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+build_dir="$(cd "$(dirname "$quillora")/.." && pwd)"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+desktop="$source_dir/data/org.marblefox.Quillora.desktop"
+metainfo="$source_dir/data/org.marblefox.Quillora.metainfo.xml"
+
+appstreamcli validate --no-net "$metainfo" >"$work/validate.txt" 2>&1 || { cat "$work/validate.txt"; exit 1; }
+grep -q '<launchable type="desktop-id">org.marblefox.Quillora.desktop</launchable>' "$metainfo"
+grep -qx 'Exec=quillora' "$desktop" || { echo "desktop entry does not start quillora"; exit 1; }
+grep -qx 'Icon=org.marblefox.Quillora' "$desktop" || { echo "desktop entry names another icon"; exit 1; }
+grep -qx 'Type=Application' "$desktop"
+
+cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
+for f in bin/quillora \
+         share/applications/org.marblefox.Quillora.desktop \
+         share/metainfo/org.marblefox.Quillora.metainfo.xml \
+         share/icons/hicolor/512x512/apps/org.marblefox.Quillora.png \
+         "share/quillora/assets/pictures/Welcome Background.jpg"; do
+    [ -f "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+echo ok
