@@ -21,6 +21,8 @@ Item {
     property string detailText
 
     readonly property color accentColor: "#007aff"
+    // White texts keep a faint dark edge so they stay readable where the picture is light.
+    readonly property color whiteTextEdge: Qt.rgba(0, 0, 0, 0.45)
 
     function localized(key) {
         return key === "" ? "" : qsTrId(key)
@@ -136,6 +138,8 @@ Item {
                     Layout.rightMargin: metrics.textSidePadding
                     text: card.localized(card.infoText)
                     color: "white"
+                    style: Text.Outline
+                    styleColor: card.whiteTextEdge
                     font.family: "Noto Sans"
                     font.weight: Font.Light
                     font.pixelSize: 17
@@ -150,6 +154,8 @@ Item {
                     Layout.rightMargin: metrics.textSidePadding
                     text: card.detailText
                     color: "white"
+                    style: Text.Outline
+                    styleColor: card.whiteTextEdge
                     opacity: 0.8
                     font.family: "Noto Sans"
                     font.weight: Font.Light
@@ -185,6 +191,8 @@ Item {
                             width: Math.min(implicitWidth, parent.width - 2 * metrics.primaryLabelPadding)
                             text: card.localized(card.buttonTitle)
                             color: "white"
+                            style: Text.Outline
+                            styleColor: card.whiteTextEdge
                             font.family: "Noto Sans"
                             font.pixelSize: 17
                             horizontalAlignment: Text.AlignHCenter
