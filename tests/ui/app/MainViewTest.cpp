@@ -5,6 +5,7 @@
 #include "app/Settings.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/RootSafeAreaInsets.h"
+#include "appearance/ui/ActiveTheme.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/ui/DBusWidgetSignal.h"
 
@@ -230,6 +231,35 @@ TEST(MainView, ReviewBannerAppearsWhenDueAndATapDismissesIt)
     app.tap(app.item("reviewDismissButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(!app.item("reviewBanner")); }));
     EXPECT_FALSE(app.context.reviewPrompt()->isVisible());
+}
+
+TEST(MainView, TabBarColoursTheSelectedItemAndFollowsCustomColours)
+{
+    TestEnvironment env;
+    seedSettings(env, R"({"welcomeSeen": true, "theme": "lightPage"})");
+    App app;
+    ASSERT_TRUE(app.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(app.item("tabsView")); }));
+    ActiveTheme* theme = app.context.activeTheme();
+    auto colourOf = [&](const char* tab) { return app.item(tab)->property("itemColor").value<QColor>(); };
+    EXPECT_EQ(colourOf("tab_WEEK"), theme->accentColor()); // the initial tab
+    for (const char* other : {"tab_YEAR", "tab_MONTH", "tab_DAY", "tab_SEARCH", "tab_SETTINGS"})
+        EXPECT_EQ(colourOf(other), theme->disabledColor()) << other;
+
+    // A selection without a tab item leaves every item unselected and shows the placeholder.
+    app.context.globalProperties()->setTabSelection(TabEnum::overdue);
+    EXPECT_EQ(colourOf("tab_WEEK"), theme->disabledColor());
+    EXPECT_TRUE(app.item("emptyView"));
+
+    // The custom-colour theme: the custom font colour, and the same at 35 % for the others.
+    app.context.globalProperties()->setTabSelection(TabEnum::monthView);
+    app.context.settings()->setTheme(QStringLiteral("customColor"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return theme->hasCustomColor(); }));
+    const QColor font = theme->customFontColor();
+    EXPECT_EQ(colourOf("tab_MONTH").rgb(), font.rgb());
+    EXPECT_NEAR(colourOf("tab_MONTH").alphaF(), font.alphaF(), 0.01);
+    EXPECT_EQ(colourOf("tab_YEAR").rgb(), font.rgb());
+    EXPECT_NEAR(colourOf("tab_YEAR").alphaF(), font.alphaF() * 0.35, 0.01);
 }
 
 TEST(WidgetReload, SignalReachesTheSessionBus)
