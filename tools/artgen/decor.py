@@ -295,13 +295,18 @@ def welcome(scale):
         m = ellipse_mask(W, H, [(cx, cy, rad, rad * rng.uniform(0.7, 1.0))])
         watercolor(cv, m, cols[k % len(cols)], 0.5, rough=60, edge=0.35, pigment=0.25, key="wc%d" % k,
                    cell=300, bbox=False)
+    # The lower half carries white text: a deep ink-blue wash, painted in two layers whose
+    # ragged edge sits just below the middle, so both halves of the card stay readable.
+    yy = np.arange(H, dtype=np.float32)[:, None] * np.ones((1, W), np.float32)
+    lower = np.clip((yy - 0.535 * H) / (0.02 * H), 0, 1)
+    watercolor(cv, lower, C("#232C44"), 0.97, rough=40, edge=0.3, pigment=0.12, key="wl1", cell=260, bbox=False)
+    watercolor(cv, np.clip((yy - 0.6 * H) / (0.08 * H), 0, 1), C("#5A6C96"), 0.55, rough=60, edge=0.2,
+               pigment=0.3, key="wl2", cell=180, bbox=False)
     img = np.clip(cv.img, 0, 1)
     pil = to_image(img).convert("RGBA")
-    # blossom sprigs in two corners
+    # a blossom sprig in the upper corner; the lower half stays clear for the buttons
     spr = m_cherry_header(int(W * 0.42))
     pil.alpha_composite(spr, (W - spr.width, 0))
-    spr2 = spr.transpose(Image.ROTATE_180)
-    pil.alpha_composite(spr2, (0, H - spr2.height))
     return pil.convert("RGB")
 
 
