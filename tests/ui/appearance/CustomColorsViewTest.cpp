@@ -33,7 +33,17 @@ void tap(QQuickWindow* window, QQuickItem* item)
 {
     static QPointingDevice* finger = QTest::createTouchDevice();
     ASSERT_TRUE(item);
-    const QPoint p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    // Opening a picker re-lays out the form on the next polish; tap only once the target
+    // has stopped moving, or a slow machine taps where the swatch used to be.
+    auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+    QPoint p = centre();
+    for (int i = 0; i < 100; ++i) {
+        QTest::qWait(20);
+        const QPoint now = centre();
+        if (now == p)
+            break;
+        p = now;
+    }
     QTest::touchEvent(window, finger).press(0, p, window);
     QTest::touchEvent(window, finger).release(0, p, window);
     QTest::qWait(20);
