@@ -85,8 +85,12 @@ Data* g_data = nullptr;
 void generate()
 {
     g_data = new Data;
-    g_data->root = g_data->dir.path() + QStringLiteral("/vdir");
-    g_data->localRoot = g_data->dir.path() + QStringLiteral("/local");
+    // QUILLORA_BENCH_DATA=DIR keeps the generated calendars in DIR (to compare other programs
+    // on the same files); otherwise they live in a temporary folder removed at the end.
+    const QString keep = qEnvironmentVariable("QUILLORA_BENCH_DATA");
+    const QString base = keep.isEmpty() ? g_data->dir.path() : keep;
+    g_data->root = base + QStringLiteral("/vdir");
+    g_data->localRoot = base + QStringLiteral("/local");
     QRandomGenerator rng(20260318);
     for (int c = 0; c < kCalendars; ++c) {
         const QString folder = g_data->root + QStringLiteral("/calendar-%1").arg(c);
