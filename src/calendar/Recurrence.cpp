@@ -31,13 +31,49 @@ struct Until {
     }
 };
 
+/// False for rules that can never produce an instance after DTSTART (the 11th Friday of a
+/// month, 30 February): libical searches for their first instance until the year 2582, which
+/// takes seconds, so they are not handed to it.
+bool plausible(const icalrecurrencetype& rt)
+{
+    const int maxPos = rt.freq == ICAL_YEARLY_RECURRENCE && rt.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX ? 53 : 5;
+    for (size_t i = 0; i < ICAL_BY_DAY_SIZE && rt.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        const int pos = icalrecurrencetype_day_position(rt.by_day[i]);
+        if (std::abs(pos) > maxPos || (pos != 0 && rt.freq < ICAL_MONTHLY_RECURRENCE))
+            return false;
+    }
+    if (rt.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX) {
+        static const int daysIn[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        bool anyDay = false;
+        for (size_t d = 0; d < ICAL_BY_MONTHDAY_SIZE && rt.by_month_day[d] != ICAL_RECURRENCE_ARRAY_MAX && !anyDay; ++d) {
+            const int day = std::abs(int(rt.by_month_day[d]));
+            if (rt.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX) {
+                anyDay = day >= 1 && day <= 31;
+                continue;
+            }
+            for (size_t m = 0; m < ICAL_BY_MONTH_SIZE && rt.by_month[m] != ICAL_RECURRENCE_ARRAY_MAX && !anyDay; ++m) {
+                const int month = icalrecurrencetype_month_month(rt.by_month[m]);
+                anyDay = month >= 1 && month <= 12 && day >= 1 && day <= daysIn[month];
+            }
+        }
+        if (!anyDay)
+            return false;
+    }
+    for (size_t m = 0; m < ICAL_BY_MONTH_SIZE && rt.by_month[m] != ICAL_RECURRENCE_ARRAY_MAX; ++m) {
+        const int month = icalrecurrencetype_month_month(rt.by_month[m]);
+        if (month < 1 || month > 12)
+            return false;
+    }
+    return true;
+}
+
 /// Walks one rule's instances in wall-clock time, calling `visit(startLocal, startUtc)` until it
 /// returns false. `fromLocal` lets rules without COUNT skip ahead.
 template <typename Visit>
 bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZonePtr& zone, qint64 fromLocal, Visit visit)
 {
     icalrecurrencetype rt = icalrecurrencetype_from_string(rule.text.constData());
-    if (rt.freq == ICAL_NO_RECURRENCE)
+    if (rt.freq == ICAL_NO_RECURRENCE || !plausible(rt))
         return true;
     Until until;
     if (!icaltime_is_null_time(rt.until) && rt.count == 0) {
