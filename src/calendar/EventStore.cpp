@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QUuid>
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -295,7 +296,7 @@ EventPtr EventStore::Private::build(const CalendarPtr& calendar, const IcalItemP
         ref->occurrenceKey = instance->key;
         ref->originalStartUtc = instance->startUtc;
         ref->originalStartLocal = instance->startLocal;
-        event->occurrenceDate = comp.isAllDay ? event->startDate : QDateTime::fromSecsSinceEpoch(instance->startUtc, Qt::LocalTime);
+        event->occurrenceDate = event->startDate; // an instance starts at its original start
     } else if (comp.hasRecurrenceId) {
         const bool allDaySeries = master >= 0 ? item->components[master].isAllDay : comp.recurrenceId.isDate;
         const ZonePtr keyZone = allDaySeries ? TimeZones::local() : item->floatingZone;
@@ -361,6 +362,11 @@ EventStore::EventStore(Options options, QObject* parent)
     , d(std::make_unique<Private>())
 {
     IcalConvert::initLibical();
+    // Each query makes and frees a few hundred kilobytes of event objects; with glibc's
+    // default the freed top of the heap goes back to the system after every query and is
+    // faulted in again by the next, which makes queries over twice as slow. Keep up to 16 MB.
+    static const bool heapTuned = [] { return mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1; }();
+    Q_UNUSED(heapTuned);
     d->options = std::move(options);
     if (d->options.localRoot.isEmpty())
         d->options.localRoot = defaultLocalRoot();
