@@ -327,11 +327,18 @@ EventPtr EventStore::Private::build(const CalendarPtr& calendar, const IcalItemP
         }
     }
 
-    auto mark = [&](Participant& p) { p.isCurrentUser = !p.emailAddress.isEmpty() && userEmails.contains(p.emailAddress.toLower()); };
-    for (Participant& p : event->attendees)
-        mark(p);
-    if (event->organizer)
-        mark(*event->organizer);
+    // Written only where the answer differs from the prototype's, so the shared attendee list
+    // is not copied for every occurrence.
+    auto isUser = [&](const Participant& p) {
+        return !userEmails.isEmpty() && !p.emailAddress.isEmpty() && userEmails.contains(p.emailAddress, Qt::CaseInsensitive);
+    };
+    for (qsizetype i = 0; i < event->attendees.size(); ++i) {
+        const bool user = isUser(event->attendees.at(i));
+        if (user != event->attendees.at(i).isCurrentUser)
+            event->attendees[i].isCurrentUser = user;
+    }
+    if (event->organizer && isUser(*event->organizer) != event->organizer->isCurrentUser)
+        event->organizer->isCurrentUser = !event->organizer->isCurrentUser;
 
     if (withRef)
         event->storeRef = std::move(ref);
