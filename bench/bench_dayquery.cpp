@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include "pages/DateUtils.h"
 #include <cstdio>
 #include <memory>
 
@@ -139,6 +140,17 @@ void BM_FilterAndSortOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilterAndSortOnly)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The local-day window alone (midnight and the next midnight in the user's calendar).
+void BM_DayWindowOnly(benchmark::State& state)
+{
+    const QDateTime day = kDay.startOfDay().addSecs(9 * 3600);
+    for (auto _ : state) {
+        const QDateTime start = DateUtils::startOfDay(day);
+        benchmark::DoNotOptimize(DateUtils::plusDays(start, 1));
+    }
+}
+BENCHMARK(BM_DayWindowOnly)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace
 
