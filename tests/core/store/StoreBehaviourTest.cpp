@@ -1,7 +1,9 @@
 #include "StoreFixture.h"
 
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QMutex>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
 
@@ -282,6 +284,11 @@ TEST_F(StoreBehaviourTest, WorkerThreadsReadWhileTheMainThreadWrites)
         e->notes = QStringLiteral("round %1").arg(i);
         ASSERT_TRUE(succeeded(store->save(e, EventSpan::ThisEvent)));
     }
+    // On a busy machine the pool may start the readers only after the saves are done; let
+    // each of them finish a read before stopping, so the count below means something.
+    QDeadlineTimer deadline(20000);
+    while (reads.load() < 2 && !deadline.hasExpired())
+        QThread::msleep(5);
     stop = true;
     a.waitForFinished();
     b.waitForFinished();
