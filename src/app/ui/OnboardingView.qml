@@ -53,7 +53,7 @@ Item {
         id: background
         objectName: "welcomeBackground"
         anchors.fill: parent
-        source: PictureAssets.pictureUrl("Welcome Background")
+        source: ActiveTheme.pictureUrl("Welcome Background", 0, false)
         fillMode: Image.PreserveAspectCrop
         clip: true
         asynchronous: true
