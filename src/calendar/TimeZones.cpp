@@ -5,12 +5,18 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMutex>
+#include <algorithm>
 #include <libical/ical.h>
+#include <mutex>
+#include <vector>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
 namespace {
 
+/// A zone of the system database. Offsets between 1900 and 2200 come from a table of its
+/// transitions, made on first use: every time value read and every occurrence expanded asks
+/// for several offsets, and asking QTimeZone each time costs a QDateTime and a search.
 class SystemZone final : public Zone {
 public:
     SystemZone(QTimeZone tz, QByteArray id)
@@ -21,11 +27,49 @@ public:
     }
     int offsetAtUtc(qint64 utcSecs) const override
     {
-        return m_tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSecs, Qt::UTC));
+        std::call_once(m_tableMade, [this] { makeTable(); });
+        if (utcSecs < tableStart || utcSecs >= tableEnd)
+            return m_tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(utcSecs, Qt::UTC));
+        const auto after = std::upper_bound(m_transitions.begin(), m_transitions.end(), utcSecs);
+        return after == m_transitions.begin() ? m_initialOffset : m_offsets[size_t(after - m_transitions.begin() - 1)];
     }
 
 private:
+    static constexpr qint64 tableStart = -2208988800LL; // 1900-01-01T00:00Z
+    static constexpr qint64 tableEnd = 7258118400LL;    // 2200-01-01T00:00Z
+
+    void makeTable() const
+    {
+        const QDateTime from = QDateTime::fromSecsSinceEpoch(tableStart, Qt::UTC);
+        m_initialOffset = m_tz.offsetFromUtc(from);
+        auto add = [this](const QTimeZone::OffsetData& t) {
+            const qint64 at = t.atUtc.toSecsSinceEpoch();
+            if (at > tableStart && at < tableEnd && (m_transitions.empty() || at > m_transitions.back())) {
+                m_transitions.push_back(at);
+                m_offsets.push_back(t.offsetFromUtc);
+            }
+        };
+        const QDateTime to = QDateTime::fromSecsSinceEpoch(tableEnd, Qt::UTC);
+        for (const QTimeZone::OffsetData& t : m_tz.transitions(from, to))
+            add(t);
+        // The list stops where the database's explicit transitions end (around 2037); the
+        // zone's rule for later years is reached one transition at a time.
+        // (Asked from one second past the last one: Qt finds nothing when asked exactly there.)
+        QDateTime after = m_transitions.empty() ? from : QDateTime::fromSecsSinceEpoch(m_transitions.back(), Qt::UTC);
+        for (;;) {
+            const QTimeZone::OffsetData t = m_tz.nextTransition(after.addSecs(1));
+            if (!t.atUtc.isValid() || t.atUtc >= to || t.atUtc <= after)
+                break;
+            add(t);
+            after = t.atUtc;
+        }
+    }
+
     QTimeZone m_tz;
+    mutable std::once_flag m_tableMade;
+    mutable int m_initialOffset = 0;
+    mutable std::vector<qint64> m_transitions; ///< UTC instants, ascending
+    mutable std::vector<int> m_offsets;        ///< offset from each transition on
 };
 
 class FixedZone final : public Zone {

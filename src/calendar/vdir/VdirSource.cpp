@@ -67,13 +67,17 @@ QMutex& reportedMutex()
     return m;
 }
 
-/// Names of the item files of a folder (one readdir, no stat per entry).
-QStringList itemNames(const QString& folder)
+/// Names of the item files of an open folder (one readdir, no stat per entry).
+QStringList itemNamesAt(int folderFd)
 {
     QStringList names;
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    const int fd = ::dup(folderFd);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
         return names;
+    }
     while (dirent* e = ::readdir(dir)) {
         if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN && e->d_type != DT_LNK)
             continue;
@@ -134,9 +138,20 @@ bool VdirSource::open(QString* error)
 
 FileStamp VdirSource::stampOf(const QString& path)
 {
+    return stampAt(AT_FDCWD, QFile::encodeName(path));
+}
+
+FileStamp VdirSource::stampAt(int dirFd, const QByteArray& name)
+{
     struct stat st;
-    const QByteArray p = QFile::encodeName(path);
-    if (::stat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstatat(dirFd, name.constData(), &st, 0) != 0)
+        return {};
+    return stampOfStat(st);
+}
+
+FileStamp VdirSource::stampOfStat(const struct stat& st)
+{
+    if (!S_ISREG(st.st_mode))
         return {};
     FileStamp s;
     s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
@@ -145,55 +160,67 @@ FileStamp VdirSource::stampOf(const QString& path)
     return s;
 }
 
-IcalItemPtr VdirSource::readItem(const QString& path, const FileStamp& stamp)
+QByteArray VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem)
+{
+    // Read what is there now. The stamp was taken from this open file, so once the stated
+    // size has arrived the file is complete as of that stamp; a file that grows meanwhile
+    // gets a new stamp and is read again on the next refresh.
+    QByteArray bytes;
+    bytes.resize(expectedSize + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size()) {
+            if (have > IcalReader::maxFileSize)
+                break;
+            bytes.resize(have * 2 + 1);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *problem = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return {};
+        }
+        if (n == 0)
+            break;
+        have += n;
+        if (have == expectedSize)
+            break;
+    }
+    bytes.resize(have);
+    return bytes;
+}
+
+IcalItemPtr VdirSource::readOpened(int fd, const QString& path, const FileStamp& stamp)
 {
     QByteArray bytes;
     QString problem;
-    if (stamp.size > IcalReader::maxFileSize) {
+    if (stamp.size > IcalReader::maxFileSize)
         problem = QStringLiteral("file too large (%1 bytes)").arg(stamp.size);
-    } else {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            problem = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        } else {
-            // Read what is there now; a file grown since the stat is caught by the parser's limit.
-            bytes.resize(stamp.size + 1);
-            qsizetype have = 0;
-            for (;;) {
-                if (have == bytes.size()) {
-                    if (have > IcalReader::maxFileSize)
-                        break;
-                    bytes.resize(have * 2 + 1);
-                }
-                const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                have += n;
-            }
-            ::close(fd);
-            bytes.resize(have);
-        }
-    }
+    else
+        bytes = readOpened(fd, stamp.size, &problem);
     IcalItemPtr item;
     if (problem.isEmpty()) {
         IcalReader::Result r = IcalReader::parse(path, stamp, bytes);
         item = r.item;
         problem = r.problem;
     }
-    if (!problem.isEmpty()) {
-        const QString key = path + QLatin1Char('\n') + QString::number(stamp.mtimeNs) + QLatin1Char(':') + QString::number(stamp.size);
-        QMutexLocker lock(&reportedMutex());
-        if (!reported().contains(key)) {
-            reported().insert(key);
-            if (item)
-                qCWarning(lcStore).noquote() << "Calendar file" << path << "-" << problem;
-            else
-                qCWarning(lcStore).noquote() << "Skipping calendar file" << path << "-" << problem;
-        }
-    }
+    if (!problem.isEmpty())
+        report(path, stamp, item, problem);
     return item;
+}
+
+void VdirSource::report(const QString& path, const FileStamp& stamp, const IcalItemPtr& item, const QString& problem)
+{
+    const QString key = path + QLatin1Char('\n') + QString::number(stamp.mtimeNs) + QLatin1Char(':') + QString::number(stamp.size);
+    QMutexLocker lock(&reportedMutex());
+    if (reported().contains(key))
+        return;
+    reported().insert(key);
+    if (item)
+        qCWarning(lcStore).noquote() << "Calendar file" << path << "-" << problem;
+    else
+        qCWarning(lcStore).noquote() << "Skipping calendar file" << path << "-" << problem;
 }
 
 CalendarPtr VdirSource::calendarFor(const QString& folder, const CalendarPtr& previous) const
@@ -218,7 +245,6 @@ CalendarPtr VdirSource::calendarFor(const QString& folder, const CalendarPtr& pr
 
 QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& previous)
 {
-    QList<CalendarContent> out;
     QDir rootDir(m_root);
     QStringList folders;
     for (const QFileInfo& fi : rootDir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -231,45 +257,88 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         folders.prepend(m_root);
     m_folders = folders;
 
-    struct Pending {
+    struct Folder {
         QString path;
-        FileStamp stamp;
+        int fd = -1;
+        CalendarContent previous;
+    };
+    struct Pending {
+        int folder = 0;
+        QString name;
+        IcalItemPtr previous;
         IcalItemPtr item;
     };
+    std::vector<Folder> dirs;
+    std::vector<Pending> pending;
+    dirs.reserve(folders.size());
     for (const QString& folder : folders) {
-        CalendarContent content;
-        content.location = folder;
-        const CalendarContent prev = previous.value(folder);
-        content.calendar = calendarFor(folder, prev.calendar);
-        QList<Pending> toRead;
-        for (const QString& name : itemNames(folder)) {
-            const QString path = folder + QLatin1Char('/') + name;
-            const FileStamp stamp = stampOf(path);
+        Folder f;
+        f.path = folder;
+        f.previous = previous.value(folder);
+        f.fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int index = int(dirs.size());
+        if (f.fd >= 0) {
+            for (QString& name : itemNamesAt(f.fd))
+                pending.push_back({index, std::move(name), f.previous.items.value(name), {}});
+        }
+        dirs.push_back(std::move(f));
+    }
+
+    // Every file of every calendar in one parallel pass: an unchanged file costs one stat, a
+    // new or changed one an open, a stat of the open file, one read and the parse.
+    int parsed = 0;
+    auto examine = [&dirs](Pending& p) {
+        const Folder& f = dirs[size_t(p.folder)];
+        const QByteArray name = QFile::encodeName(p.name);
+        if (p.previous) {
+            const FileStamp stamp = stampAt(f.fd, name);
             if (stamp.isNull())
-                continue; // vanished between listing and stat: deleted
-            const IcalItemPtr old = prev.items.value(name);
-            if (old && old->stamp == stamp) {
-                content.items.insert(name, old);
-                continue;
+                return; // deleted since the listing
+            if (stamp == p.previous->stamp) {
+                p.item = p.previous;
+                return;
             }
-            toRead.append({path, stamp, {}});
         }
-        auto readOne = [](Pending& p) { p.item = readItem(p.path, p.stamp); };
-        if (toRead.size() > 16)
-            QtConcurrent::blockingMap(toRead, readOne);
-        else
-            std::for_each(toRead.begin(), toRead.end(), readOne);
-        for (const Pending& p : toRead) {
-            if (p.item)
-                content.items.insert(p.item->fileName, p.item);
+        const QString path = f.path + QLatin1Char('/') + p.name;
+        // Non-blocking, so a FIFO named like an item cannot stall the load; it is then
+        // refused as not a regular file.
+        const int fd = ::openat(f.fd, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            if (errno != ENOENT)
+                report(path, {}, {}, QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            return;
         }
-        if (toRead.size() > 256) {
-            // Parsing leaves the worker threads' malloc arenas full of freed blocks; hand
-            // them back so a large calendar does not keep the parser's peak resident.
-            toRead.clear();
-            ::malloc_trim(0);
-        }
+        struct stat st;
+        const FileStamp stamp = ::fstat(fd, &st) == 0 ? stampOfStat(st) : FileStamp();
+        if (!stamp.isNull())
+            p.item = readOpened(fd, path, stamp);
+        ::close(fd);
+    };
+    if (pending.size() > 16)
+        QtConcurrent::blockingMap(pending, examine);
+    else
+        std::for_each(pending.begin(), pending.end(), examine);
+
+    QList<CalendarContent> out;
+    for (Folder& f : dirs) {
+        CalendarContent content;
+        content.location = f.path;
+        content.calendar = calendarFor(f.path, f.previous.calendar);
         out.append(std::move(content));
+        if (f.fd >= 0)
+            ::close(f.fd);
+    }
+    for (Pending& p : pending) {
+        if (p.item != p.previous)
+            ++parsed;
+        if (p.item)
+            out[p.folder].items.insert(p.item->fileName, std::move(p.item));
+    }
+    if (parsed > 256) {
+        // Parsing leaves the worker threads' malloc arenas full of freed blocks; hand them
+        // back so a large calendar does not keep the parser's peak resident.
+        pending.clear();
+        ::malloc_trim(0);
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QSet>
 
+struct stat;
+
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 /// A vdir root: one folder per calendar (`displayname` and `color` metadata files), one
@@ -30,10 +32,18 @@ public:
     QString root() const { return m_root; }
     /// The stamp of a file now; null when it does not exist.
     static FileStamp stampOf(const QString& path);
-    /// Reads and parses one file; logs a skipped or damaged file once per version.
-    static IcalItemPtr readItem(const QString& path, const FileStamp& stamp);
+    /// The stamp of `name` in the folder open as `dirFd` (or AT_FDCWD); null when missing.
+    static FileStamp stampAt(int dirFd, const QByteArray& name);
+    static FileStamp stampOfStat(const struct stat& st);
+    /// Reads and parses a file open as `fd`, whose stamp was taken from that descriptor;
+    /// logs a skipped or damaged file once per version.
+    static IcalItemPtr readOpened(int fd, const QString& path, const FileStamp& stamp);
+    /// The bytes of an open file of about `expectedSize` bytes (read until EOF, or until the
+    /// expected size has arrived); empty with `problem` set when reading fails.
+    static QByteArray readOpened(int fd, qint64 expectedSize, QString* problem);
 
 private:
+    static void report(const QString& path, const FileStamp& stamp, const IcalItemPtr& item, const QString& problem);
     QString folderOf(const Calendar& calendar) const;
     CalendarPtr calendarFor(const QString& folder, const CalendarPtr& previous) const;
 
