@@ -4,6 +4,7 @@
 // removed at the end. Measures: opening the store plus the first day query (cold: nothing in
 // memory), one day query, one week query, and the resident memory after opening.
 #include "calendar/EventStore.h"
+#include "calendar/IcalItem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,6 +150,10 @@ void BM_OpenAndFirstDayQuery(benchmark::State& state)
         auto store = openStore();
         found = day(*store, kQueryDay).size();
         benchmark::DoNotOptimize(found);
+        // Closing the store is not part of opening it.
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
     }
     state.counters["events_on_day"] = double(found);
     state.counters["all_threads_cpu_ms"] = (processCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations());
@@ -156,6 +161,21 @@ void BM_OpenAndFirstDayQuery(benchmark::State& state)
 BENCHMARK(BM_OpenAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 std::unique_ptr<EventStore> g_store;
+
+/// Reading one item file (parse and decode, no file access), on one thread.
+void BM_ParseOneFile(benchmark::State& state)
+{
+    QRandomGenerator rng(7);
+    std::vector<QByteArray> files;
+    for (int n = 0; n < 200; ++n)
+        files.push_back(eventFile(n, rng));
+    size_t i = 0;
+    for (auto _ : state) {
+        IcalReader::Result r = IcalReader::parse(QStringLiteral("/bench/item.ics"), FileStamp{1, 1, 1}, files[i++ % files.size()]);
+        benchmark::DoNotOptimize(r.item);
+    }
+}
+BENCHMARK(BM_ParseOneFile)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 void BM_DayQuery(benchmark::State& state)
 {

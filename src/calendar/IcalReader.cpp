@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QLoggingCategory>
-#include <QTimeZone>
+#include <cctype>
 #include <libical/ical.h>
 
 namespace {
@@ -110,19 +110,30 @@ QByteArray withoutSystemZones(const QByteArray& bytes)
             break;
         qsizetype after = bytes.indexOf('\n', e);
         after = after < 0 ? bytes.size() : after + 1;
-        const QByteArray block = bytes.mid(b, after - b);
-        const qsizetype t = block.indexOf("\nTZID:");
+        const QByteArrayView block(bytes.constData() + b, after - b);
+        const qsizetype t = block.indexOf(QByteArrayView("\nTZID:"));
         bool system = false;
         if (t >= 0) {
             qsizetype te = block.indexOf('\n', t + 1);
-            const QByteArray tzid = block.mid(t + 6, (te < 0 ? block.size() : te) - t - 6).trimmed();
-            system = QTimeZone::isTimeZoneIdAvailable(tzid) && !block.contains("\n ");
+            const QByteArray tzid = block.sliced(t + 6, (te < 0 ? block.size() : te) - t - 6).trimmed().toByteArray();
+            system = TimeZones::system(tzid) && !block.contains(QByteArrayView("\n "));
         }
         out.append(bytes.constData() + pos, (system ? b : after) - pos);
         pos = after;
     }
     out.append(bytes.constData() + pos, bytes.size() - pos);
     return out;
+}
+
+/// True when the text's last line (trailing white space aside) is END:VCALENDAR in any case.
+bool endsWithEndVcalendar(const QByteArray& bytes)
+{
+    static constexpr char end[] = "END:VCALENDAR";
+    constexpr qsizetype n = sizeof(end) - 1;
+    qsizetype e = bytes.size();
+    while (e > 0 && std::isspace(static_cast<unsigned char>(bytes.at(e - 1))))
+        --e;
+    return e >= n && qstrnicmp(bytes.constData() + e - n, end, n) == 0;
 }
 
 } // namespace
@@ -153,14 +164,14 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         result.problem = QStringLiteral("binary content");
         return result;
     }
-    const bool validUtf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+    const bool validUtf8 = QByteArrayView(bytes).isValidUtf8();
     const QByteArray head = bytes.left(64).trimmed();
     if (!head.startsWith("BEGIN:VCALENDAR") && !head.startsWith("\xEF\xBB\xBF" "BEGIN:VCALENDAR")) {
         result.problem = QStringLiteral("not an iCalendar file");
         return result;
     }
 
-    if (!bytes.trimmed().toUpper().endsWith("END:VCALENDAR")) {
+    if (!endsWithEndVcalendar(bytes)) {
         result.problem = QStringLiteral("truncated (no END:VCALENDAR)");
         return result;
     }
