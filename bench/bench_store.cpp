@@ -2,7 +2,8 @@
 // calendars, each file with its own VTIMEZONE block, about 5% repeating (some with overrides
 // and exclusions), some all-day. The data is generated into a temporary folder at start and
 // removed at the end. Measures: opening the store plus the first day query (cold: nothing in
-// memory), one day query, one week query, and the resident memory after opening.
+// memory and no cache; and again with a valid cache from an earlier run), one day query, one
+// week query, parsing one file, and the resident memory after opening.
 #include "calendar/EventStore.h"
 #include "calendar/IcalItem.h"
 
@@ -102,17 +103,21 @@ void generate()
     }
     for (int n = 0; n < kEvents; ++n) {
         QFile f(g_data->root + QStringLiteral("/calendar-%1/gen-%2.ics").arg(n % kCalendars).arg(n));
-        if (f.open(QIODevice::WriteOnly))
+        if (f.open(QIODevice::WriteOnly)) {
             f.write(eventFile(n, rng));
+            // Files as another program left them days ago (just-written files are never cached).
+            f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime);
+        }
     }
 }
 
-std::unique_ptr<EventStore> openStore()
+std::unique_ptr<EventStore> openStore(const QString& cacheFolder = QString())
 {
     EventStore::Options o;
     o.localRoot = g_data->localRoot;
     o.extraVdirRoots = {g_data->root};
     o.refreshIntervalMs = 0;
+    o.cacheFolder = cacheFolder;
     auto store = std::make_unique<EventStore>(o);
     store->requestFullAccess(nullptr);
     return store;
@@ -159,6 +164,25 @@ void BM_OpenAndFirstDayQuery(benchmark::State& state)
     state.counters["all_threads_cpu_ms"] = (processCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations());
 }
 BENCHMARK(BM_OpenAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+/// Opening again when an earlier run left a valid cache of the decoded items (every file is
+/// still checked against its stamp, none is parsed).
+void BM_OpenWithValidCacheAndFirstDayQuery(benchmark::State& state)
+{
+    QTemporaryDir cache;
+    openStore(cache.path()).reset(); // writes the cache (closing waits for the write)
+    size_t found = 0;
+    for (auto _ : state) {
+        auto store = openStore(cache.path());
+        found = day(*store, kQueryDay).size();
+        benchmark::DoNotOptimize(found);
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["events_on_day"] = double(found);
+}
+BENCHMARK(BM_OpenWithValidCacheAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 std::unique_ptr<EventStore> g_store;
 

@@ -85,6 +85,7 @@ int run(int argc, char** argv, const CommandLine& commandLine)
     Settings settings(&suite);
     EventStore::Options options;
     options.localRoot = EventStore::defaultLocalRoot();
+    options.cacheFolder = EventStore::defaultCacheFolder();
     for (const QString& root : commandLine.vdirRoots)
         options.extraVdirRoots << QFileInfo(root).absoluteFilePath();
     EventStoreSingleton store(options, &settings);

@@ -2,6 +2,7 @@
 
 #include "calendar/EventStorePrivate.h"
 #include "calendar/IcalConvert.h"
+#include "calendar/vdir/ItemCache.h"
 #include "calendar/vdir/VdirSource.h"
 
 #include <QDir>
@@ -141,6 +142,7 @@ void EventStore::Private::makeBackends()
     backends.clear();
     auto local = std::make_unique<VdirSource>(options.localRoot.isEmpty() ? EventStore::defaultLocalRoot() : options.localRoot,
                                               true, QStringLiteral("On this device"));
+    local->setCacheFolder(options.cacheFolder);
     localBackend = local.get();
     backends.push_back(std::move(local));
     QStringList seen{static_cast<VdirSource*>(localBackend)->root()};
@@ -151,6 +153,7 @@ void EventStore::Private::makeBackends()
         if (seen.contains(src->root()))
             continue;
         seen << src->root();
+        src->setCacheFolder(options.cacheFolder);
         backends.push_back(std::move(src));
     }
 }
@@ -387,6 +390,11 @@ QString EventStore::defaultLocalRoot()
     if (data.isEmpty())
         data = QDir::homePath() + QStringLiteral("/.local/share");
     return data + QStringLiteral("/quillora/calendars");
+}
+
+QString EventStore::defaultCacheFolder()
+{
+    return ItemCache::defaultFolder();
 }
 
 int EventStore::authorizationStatus() const

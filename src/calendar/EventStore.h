@@ -44,6 +44,9 @@ public:
         /// How often files are re-examined for edits made in place (which folder watching
         /// does not report); 0 turns the timer off.
         int refreshIntervalMs = 5000;
+        /// Where decoded items are kept between runs, so opening does not parse every file
+        /// again; empty keeps nothing.
+        QString cacheFolder;
     };
 
     explicit EventStore(Options options, QObject* parent = nullptr);
@@ -51,6 +54,8 @@ public:
 
     /// The default local root: $XDG_DATA_HOME/quillora/calendars.
     static QString defaultLocalRoot();
+    /// The default cache folder: $XDG_CACHE_HOME/quillora/store.
+    static QString defaultCacheFolder();
 
     int authorizationStatus() const;
     /// Opens the sources; `done(granted)` is called later on the main thread.

@@ -148,9 +148,16 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
     if (item.readOnly)
         return error(StoreError::Kind::ReadOnly, QStringLiteral("%1 holds content that cannot be written back intact").arg(item.path));
 
+    // Items decoded in an earlier run carry no bytes: read the file, which must still be the
+    // version the event came from.
+    QByteArray bytes = item.bytes;
+    if (bytes.isEmpty() && !VdirSource::readCurrent(item.path, item.stamp, &bytes)) {
+        QTimer::singleShot(0, q, &EventStore::refreshSourcesIfNecessary);
+        return error(StoreError::Kind::Conflict, QStringLiteral("%1 was changed by another program; it has been read again").arg(item.path));
+    }
     IcalDocument doc;
     QString why;
-    if (!doc.load(item.bytes, &why))
+    if (!doc.load(bytes, &why))
         return error(StoreError::Kind::ReadOnly, QStringLiteral("%1: %2").arg(item.path, why));
 
     const int comp = ref->componentIndex;

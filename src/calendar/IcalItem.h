@@ -74,7 +74,7 @@ struct IcalItem {
     QString path;
     QString fileName;
     FileStamp stamp;
-    QByteArray bytes;
+    QByteArray bytes;               ///< empty for an item decoded by an earlier run (see ItemCache)
     bool readOnly = false;          ///< the file holds content we could not write back intact
     ZonePtr floatingZone;           ///< X-WR-TIMEZONE, or the user's zone
     std::vector<IcalComponentData> components;

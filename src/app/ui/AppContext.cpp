@@ -68,6 +68,7 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
 
     EventStore::Options storeOptions;
     storeOptions.localRoot = EventStore::defaultLocalRoot();
+    storeOptions.cacheFolder = EventStore::defaultCacheFolder();
     for (const QString& root : commandLine.vdirRoots)
         storeOptions.extraVdirRoots << QFileInfo(root).absoluteFilePath();
     m_eventStore = new EventStoreSingleton(storeOptions, m_settings, this);

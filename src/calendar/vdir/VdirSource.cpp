@@ -1,5 +1,7 @@
 #include "calendar/vdir/VdirSource.h"
 
+#include "calendar/vdir/ItemCache.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QSaveFile>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <dirent.h>
 #include <malloc.h>
@@ -105,6 +108,12 @@ VdirSource::VdirSource(QString root, bool isLocal, QString title)
     }
 }
 
+VdirSource::~VdirSource()
+{
+    for (QFuture<void>& f : m_cacheWrites)
+        f.waitForFinished();
+}
+
 bool VdirSource::open(QString* error)
 {
     QDir dir(m_root);
@@ -191,6 +200,20 @@ QByteArray VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem)
     return bytes;
 }
 
+bool VdirSource::readCurrent(const QString& path, const FileStamp& expected, QByteArray* bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    QString problem;
+    const bool same = ::fstat(fd, &st) == 0 && stampOfStat(st) == expected;
+    if (same)
+        *bytes = readOpened(fd, expected.size, &problem);
+    ::close(fd);
+    return same && problem.isEmpty() && bytes->size() == expected.size;
+}
+
 IcalItemPtr VdirSource::readOpened(int fd, const QString& path, const FileStamp& stamp)
 {
     QByteArray bytes;
@@ -261,6 +284,8 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         QString path;
         int fd = -1;
         CalendarContent previous;
+        int reused = 0;
+        bool changed = false;
     };
     struct Pending {
         int folder = 0;
@@ -275,11 +300,14 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         Folder f;
         f.path = folder;
         f.previous = previous.value(folder);
+        // First load of this folder in this run: start from what an earlier run decoded.
+        if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty())
+            f.previous.items = ItemCache::read(m_cacheFolder, folder);
         f.fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         const int index = int(dirs.size());
         if (f.fd >= 0) {
-            for (QString& name : itemNamesAt(f.fd))
-                pending.push_back({index, std::move(name), f.previous.items.value(name), {}});
+            for (const QString& name : itemNamesAt(f.fd))
+                pending.push_back({index, name, f.previous.items.value(name), {}});
         }
         dirs.push_back(std::move(f));
     }
@@ -329,10 +357,26 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
             ::close(f.fd);
     }
     for (Pending& p : pending) {
-        if (p.item != p.previous)
+        Folder& f = dirs[size_t(p.folder)];
+        if (p.item != p.previous) {
             ++parsed;
+            f.changed = true;
+        } else if (p.item) {
+            ++f.reused;
+        }
         if (p.item)
             out[p.folder].items.insert(p.item->fileName, std::move(p.item));
+    }
+    if (!m_cacheFolder.isEmpty()) {
+        m_cacheWrites.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
+        for (size_t i = 0; i < dirs.size(); ++i) {
+            const Folder& f = dirs[i];
+            if (!f.changed && f.reused == f.previous.items.size())
+                continue; // the cache already says exactly this
+            m_cacheWrites.append(QtConcurrent::run([cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values()] {
+                ItemCache::write(cache, folder, items);
+            }));
+        }
     }
     if (parsed > 256) {
         // Parsing leaves the worker threads' malloc arenas full of freed blocks; hand them

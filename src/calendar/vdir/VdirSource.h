@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarBackend.h"
 
+#include <QFuture>
 #include <QLoggingCategory>
 #include <QSet>
 
@@ -29,7 +30,14 @@ public:
     bool isWritable() const override;
     QStringList watchPaths() const override;
 
+    ~VdirSource() override;
+
     QString root() const { return m_root; }
+    /// Keeps decoded items in `folder` between runs (empty: no cache).
+    void setCacheFolder(const QString& folder) { m_cacheFolder = folder; }
+    /// Reads a file that must still be the version `expected` describes; false when it is not
+    /// (changed or gone) or cannot be read.
+    static bool readCurrent(const QString& path, const FileStamp& expected, QByteArray* bytes);
     /// The stamp of a file now; null when it does not exist.
     static FileStamp stampOf(const QString& path);
     /// The stamp of `name` in the folder open as `dirFd` (or AT_FDCWD); null when missing.
@@ -51,4 +59,6 @@ private:
     bool m_isLocal;
     CalendarSourcePtr m_source;
     QStringList m_folders; // calendar folders of the last load
+    QString m_cacheFolder;
+    QList<QFuture<void>> m_cacheWrites;
 };

@@ -18,6 +18,7 @@ protected:
     QString vdirRoot;
     QString calFolder;
     std::unique_ptr<EventStore> store;
+    QString cacheFolder; ///< where the store keeps decoded items between runs; empty: nowhere
 
     void SetUp() override
     {
@@ -57,6 +58,8 @@ protected:
         o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
         o.extraVdirRoots = {vdirRoot};
         o.userEmailAddresses = emails;
+        o.cacheFolder = cacheFolder;
+        store.reset(); // a store being replaced finishes its work first
         store = std::make_unique<EventStore>(o);
         bool answered = false;
         store->requestFullAccess([&](bool) { answered = true; });

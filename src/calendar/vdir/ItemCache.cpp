@@ -1,0 +1,688 @@
+#include "calendar/vdir/ItemCache.h"
+
+#include "calendar/vdir/VdirSource.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTimeZone>
+#include <QUrl>
+#include <cstring>
+#include <libical/ical.h>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace {
+
+constexpr quint32 fileMagic = 0x31434951; // "QIC1"
+constexpr quint32 formatVersion = 1;
+constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
+/// Files changed this recently are not cached: a second write in the same timestamp tick
+/// with the same size would otherwise look unchanged next time.
+constexpr qint64 racyWindowNs = 2000000000LL;
+
+// The encoder writes every field of these types; a new field must be added to it (and the
+// format version raised) before these sizes are updated.
+static_assert(sizeof(Event) == 528, "Event changed: update the item cache encoder");
+static_assert(sizeof(IcalComponentData) == 784, "IcalComponentData changed: update the item cache encoder");
+static_assert(sizeof(IcalTimeValue) == 64, "IcalTimeValue changed: update the item cache encoder");
+static_assert(sizeof(RecurrenceRule) == 176, "RecurrenceRule changed: update the item cache encoder");
+static_assert(sizeof(Alarm) == 64, "Alarm changed: update the item cache encoder");
+static_assert(sizeof(Participant) == 88, "Participant changed: update the item cache encoder");
+static_assert(sizeof(IcalItem) == 144, "IcalItem changed: update the item cache encoder");
+
+/// What makes decoded items valid at all: this binary, libical, Qt, the zone database and
+/// the user's zone (floating times are read in it).
+QByteArray fingerprint()
+{
+    static const QByteArray fixed = [] {
+        QByteArray f = "format " + QByteArray::number(formatVersion) + "\nlibical " ICAL_VERSION "\nqt " + qVersion();
+        struct stat st;
+        if (::stat("/proc/self/exe", &st) == 0) {
+            f += "\nexe " + QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_mtim.tv_nsec))
+                + ' ' + QByteArray::number(qint64(st.st_size)) + ' ' + QByteArray::number(quint64(st.st_ino));
+        }
+        QFile tzdata(QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+        if (tzdata.open(QIODevice::ReadOnly))
+            f += "\ntzdata " + tzdata.readLine(128).trimmed();
+        return f;
+    }();
+    return fixed + "\nzone " + TimeZones::local()->id();
+}
+
+class Writer {
+public:
+    QByteArray data;
+
+    void u8(quint8 v) { data.append(char(v)); }
+    void i32(qint32 v) { raw(&v, sizeof v); }
+    void i64(qint64 v) { raw(&v, sizeof v); }
+    void f64(double v) { raw(&v, sizeof v); }
+    void bytes(const QByteArray& b)
+    {
+        i32(b.isNull() ? -1 : qint32(b.size()));
+        data.append(b);
+    }
+    void str(const QString& s)
+    {
+        i32(s.isNull() ? -1 : qint32(s.size()));
+        raw(s.utf16(), size_t(s.size()) * 2);
+    }
+    void optStr(const std::optional<QString>& s)
+    {
+        u8(s.has_value());
+        if (s)
+            str(*s);
+    }
+    void optF64(const std::optional<double>& v)
+    {
+        u8(v.has_value());
+        if (v)
+            f64(*v);
+    }
+    void dateTime(const QDateTime& t)
+    {
+        if (!t.isValid()) {
+            u8(0);
+            return;
+        }
+        switch (t.timeSpec()) {
+        case Qt::UTC:
+            u8(1);
+            i64(t.toMSecsSinceEpoch());
+            break;
+        case Qt::LocalTime:
+            u8(2);
+            i64(t.date().toJulianDay());
+            i32(t.time().msecsSinceStartOfDay());
+            break;
+        case Qt::OffsetFromUTC:
+            u8(3);
+            i64(t.toMSecsSinceEpoch());
+            i32(t.offsetFromUtc());
+            break;
+        case Qt::TimeZone:
+            u8(4);
+            i64(t.toMSecsSinceEpoch());
+            bytes(t.timeZone().id());
+            break;
+        }
+    }
+
+private:
+    void raw(const void* p, size_t n) { data.append(static_cast<const char*>(p), qsizetype(n)); }
+};
+
+class Reader {
+public:
+    Reader(const char* begin, const char* end)
+        : m_p(begin)
+        , m_end(end)
+    {
+    }
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_p == m_end; }
+
+    quint8 u8()
+    {
+        quint8 v = 0;
+        raw(&v, 1);
+        return v;
+    }
+    bool flag() { return u8() != 0; }
+    qint32 i32()
+    {
+        qint32 v = 0;
+        raw(&v, sizeof v);
+        return v;
+    }
+    qint64 i64()
+    {
+        qint64 v = 0;
+        raw(&v, sizeof v);
+        return v;
+    }
+    double f64()
+    {
+        double v = 0;
+        raw(&v, sizeof v);
+        return v;
+    }
+    /// A count of list elements; each takes at least one byte, which bounds it.
+    qint32 count()
+    {
+        const qint32 n = i32();
+        if (n < 0 || n > m_end - m_p)
+            return fail(), 0;
+        return n;
+    }
+    QByteArray bytes()
+    {
+        const qint32 n = i32();
+        if (n == -1)
+            return {};
+        if (n < 0 || n > m_end - m_p)
+            return fail(), QByteArray();
+        QByteArray b(m_p, n);
+        m_p += n;
+        return b;
+    }
+    QString str()
+    {
+        const qint32 n = i32();
+        if (n == -1)
+            return {};
+        if (n < 0 || qint64(n) * 2 > m_end - m_p)
+            return fail(), QString();
+        QString s(n, Qt::Uninitialized);
+        std::memcpy(s.data(), m_p, size_t(n) * 2);
+        m_p += qint64(n) * 2;
+        return s;
+    }
+    std::optional<QString> optStr()
+    {
+        if (!flag())
+            return std::nullopt;
+        return str();
+    }
+    std::optional<double> optF64()
+    {
+        if (!flag())
+            return std::nullopt;
+        return f64();
+    }
+    QDateTime dateTime()
+    {
+        switch (u8()) {
+        case 0:
+            return {};
+        case 1:
+            return QDateTime::fromMSecsSinceEpoch(i64(), Qt::UTC);
+        case 2: {
+            const QDate d = QDate::fromJulianDay(i64());
+            const QTime t = QTime::fromMSecsSinceStartOfDay(i32());
+            return QDateTime(d, t, Qt::LocalTime);
+        }
+        case 3: {
+            const qint64 ms = i64();
+            return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, i32());
+        }
+        case 4: {
+            const qint64 ms = i64();
+            return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone(bytes()));
+        }
+        default:
+            fail();
+            return {};
+        }
+    }
+    void fail() { m_ok = false, m_p = m_end; }
+
+private:
+    void raw(void* out, size_t n)
+    {
+        if (size_t(m_end - m_p) < n) {
+            fail();
+            return;
+        }
+        std::memcpy(out, m_p, n);
+        m_p += n;
+    }
+
+    const char* m_p;
+    const char* m_end;
+    bool m_ok = true;
+};
+
+// ---- zones ------------------------------------------------------------------------------
+
+enum ZoneTag : quint8 { NoZone = 0, UtcZone = 1, LocalZone = 2, SystemZone = 3 };
+
+/// False for a zone that exists only in its file's VTIMEZONE (such items are not cached).
+bool writeZone(Writer& w, const ZonePtr& z, const ZonePtr& local)
+{
+    if (!z)
+        w.u8(NoZone);
+    else if (z == local)
+        w.u8(LocalZone);
+    else if (z == TimeZones::utc())
+        w.u8(UtcZone);
+    else if (z->isSystemZone()) {
+        w.u8(SystemZone);
+        w.bytes(z->id());
+    } else
+        return false;
+    return true;
+}
+
+struct ZoneLookup {
+    ZonePtr local = TimeZones::local();
+    QHash<QByteArray, ZonePtr> system;
+
+    ZonePtr read(Reader& r)
+    {
+        switch (r.u8()) {
+        case NoZone:
+            return {};
+        case UtcZone:
+            return TimeZones::utc();
+        case LocalZone:
+            return local;
+        case SystemZone: {
+            const QByteArray id = r.bytes();
+            auto it = system.constFind(id);
+            if (it == system.constEnd())
+                it = system.insert(id, TimeZones::system(id));
+            if (!it.value())
+                r.fail(); // the zone database no longer knows it: read the file again
+            return it.value();
+        }
+        default:
+            r.fail();
+            return {};
+        }
+    }
+};
+
+// ---- the model --------------------------------------------------------------------------
+
+bool writeTime(Writer& w, const IcalTimeValue& v, const ZonePtr& local)
+{
+    w.i64(v.local);
+    w.u8(quint8(v.isDate) | quint8(v.isUtc) << 1 | quint8(v.isFloating) << 2 | quint8(v.valid) << 3);
+    w.bytes(v.tzid);
+    return writeZone(w, v.zone, local);
+}
+
+IcalTimeValue readTime(Reader& r, ZoneLookup& zones)
+{
+    IcalTimeValue v;
+    v.local = r.i64();
+    const quint8 flags = r.u8();
+    v.isDate = flags & 1;
+    v.isUtc = flags & 2;
+    v.isFloating = flags & 4;
+    v.valid = flags & 8;
+    v.tzid = r.bytes();
+    v.zone = zones.read(r);
+    return v;
+}
+
+void writeRule(Writer& w, const RecurrenceRule& rule)
+{
+    w.u8(quint8(rule.frequency));
+    w.i32(rule.interval);
+    w.dateTime(rule.recurrenceEnd.endDate);
+    w.i32(rule.recurrenceEnd.occurrenceCount);
+    w.i32(rule.firstDayOfTheWeek);
+    w.i32(qint32(rule.daysOfTheWeek.size()));
+    for (const RecurrenceRule::DayOfWeek& d : rule.daysOfTheWeek) {
+        w.i32(d.dayOfTheWeek);
+        w.i32(d.weekNumber);
+    }
+    for (const QList<int>* list : {&rule.daysOfTheMonth, &rule.daysOfTheYear, &rule.weeksOfTheYear, &rule.monthsOfTheYear,
+                                   &rule.setPositions}) {
+        w.i32(qint32(list->size()));
+        for (int n : *list)
+            w.i32(n);
+    }
+}
+
+RecurrenceRule readRule(Reader& r)
+{
+    RecurrenceRule rule;
+    const quint8 frequency = r.u8();
+    if (frequency > quint8(RecurrenceRule::Frequency::Yearly))
+        r.fail();
+    rule.frequency = RecurrenceRule::Frequency(frequency);
+    rule.interval = r.i32();
+    rule.recurrenceEnd.endDate = r.dateTime();
+    rule.recurrenceEnd.occurrenceCount = r.i32();
+    rule.firstDayOfTheWeek = r.i32();
+    for (qint32 n = r.count(); n > 0 && r.ok(); --n) {
+        RecurrenceRule::DayOfWeek d;
+        d.dayOfTheWeek = r.i32();
+        d.weekNumber = r.i32();
+        rule.daysOfTheWeek.append(d);
+    }
+    for (QList<int>* list : {&rule.daysOfTheMonth, &rule.daysOfTheYear, &rule.weeksOfTheYear, &rule.monthsOfTheYear,
+                             &rule.setPositions}) {
+        for (qint32 n = r.count(); n > 0 && r.ok(); --n)
+            list->append(r.i32());
+    }
+    return rule;
+}
+
+void writeParticipant(Writer& w, const Participant& p)
+{
+    w.str(p.name);
+    w.str(p.emailAddress);
+    w.str(p.uuid);
+    w.u8(quint8(p.participantStatus));
+    w.u8(quint8(p.role));
+    w.u8(p.isCurrentUser);
+}
+
+Participant readParticipant(Reader& r)
+{
+    Participant p;
+    p.name = r.str();
+    p.emailAddress = r.str();
+    p.uuid = r.str();
+    const quint8 status = r.u8();
+    const quint8 role = r.u8();
+    if (status > quint8(Participant::Status::InProcess) || role > quint8(Participant::Role::NonParticipant))
+        r.fail();
+    p.participantStatus = Participant::Status(status);
+    p.role = Participant::Role(role);
+    p.isCurrentUser = r.flag();
+    return p;
+}
+
+/// False when the event holds something the cache cannot restore exactly.
+bool writeEvent(Writer& w, const Event& e)
+{
+    if (e.calendar || e.storeRef || (!e.URL.isEmpty() && !e.URL.isValid()))
+        return false;
+    w.optStr(e.title);
+    w.dateTime(e.startDate);
+    w.dateTime(e.endDate);
+    w.u8(e.isAllDay);
+    w.optStr(e.notes);
+    w.optStr(e.location);
+    w.u8(e.structuredLocation.has_value());
+    if (e.structuredLocation) {
+        w.str(e.structuredLocation->title);
+        w.optF64(e.structuredLocation->latitude);
+        w.optF64(e.structuredLocation->longitude);
+    }
+    w.bytes(e.URL.isEmpty() ? QByteArray() : e.URL.toEncoded());
+    w.i32(qint32(e.availability));
+    w.i32(qint32(e.alarms.size()));
+    for (const Alarm& a : e.alarms) {
+        w.u8(a.relativeOffset.has_value());
+        w.i64(a.relativeOffset.value_or(0));
+        w.u8(a.relatedToEnd);
+        w.dateTime(a.absoluteDate);
+        w.str(a.action);
+        w.u8(a.isPlaceholder);
+    }
+    w.i32(qint32(e.recurrenceRules.size()));
+    for (const RecurrenceRule& rule : e.recurrenceRules)
+        writeRule(w, rule);
+    w.i32(qint32(e.attendees.size()));
+    for (const Participant& p : e.attendees)
+        writeParticipant(w, p);
+    w.u8(e.organizer.has_value());
+    if (e.organizer)
+        writeParticipant(w, *e.organizer);
+    w.u8(quint8(e.status));
+    w.u8(e.isDetached);
+    w.dateTime(e.occurrenceDate);
+    w.str(e.birthdayContactIdentifier);
+    w.str(e.eventIdentifier);
+    w.str(e.calendarItemIdentifier);
+    w.dateTime(e.creationDate);
+    w.dateTime(e.lastModifiedDate);
+    w.bytes(e.timeZone);
+    return true;
+}
+
+void readEvent(Reader& r, Event& e, QHash<QByteArray, QByteArray>& zoneNames)
+{
+    e.title = r.optStr();
+    e.startDate = r.dateTime();
+    e.endDate = r.dateTime();
+    e.isAllDay = r.flag();
+    e.notes = r.optStr();
+    e.location = r.optStr();
+    if (r.flag()) {
+        StructuredLocation loc;
+        loc.title = r.str();
+        loc.latitude = r.optF64();
+        loc.longitude = r.optF64();
+        e.structuredLocation = loc;
+    }
+    const QByteArray url = r.bytes();
+    if (!url.isEmpty())
+        e.URL = QUrl::fromEncoded(url);
+    const qint32 availability = r.i32();
+    if (availability < qint32(Event::Availability::NotSupported) || availability > qint32(Event::Availability::Unavailable))
+        r.fail();
+    e.availability = Event::Availability(availability);
+    for (qint32 n = r.count(); n > 0 && r.ok(); --n) {
+        Alarm a;
+        const bool relative = r.flag();
+        const qint64 offset = r.i64();
+        if (relative)
+            a.relativeOffset = offset;
+        a.relatedToEnd = r.flag();
+        a.absoluteDate = r.dateTime();
+        a.action = r.str();
+        a.isPlaceholder = r.flag();
+        e.alarms.append(a);
+    }
+    for (qint32 n = r.count(); n > 0 && r.ok(); --n)
+        e.recurrenceRules.append(readRule(r));
+    for (qint32 n = r.count(); n > 0 && r.ok(); --n)
+        e.attendees.append(readParticipant(r));
+    if (r.flag())
+        e.organizer = readParticipant(r);
+    const quint8 status = r.u8();
+    if (status > quint8(Event::Status::Canceled))
+        r.fail();
+    e.status = Event::Status(status);
+    e.isDetached = r.flag();
+    e.occurrenceDate = r.dateTime();
+    e.birthdayContactIdentifier = r.str();
+    e.eventIdentifier = r.str();
+    e.calendarItemIdentifier = r.str();
+    e.creationDate = r.dateTime();
+    e.lastModifiedDate = r.dateTime();
+    // Zone names repeat across items: share one copy.
+    const QByteArray zone = r.bytes();
+    auto it = zoneNames.constFind(zone);
+    e.timeZone = it != zoneNames.constEnd() ? it.value() : zoneNames.insert(zone, zone).value();
+}
+
+bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
+{
+    w.str(item.fileName);
+    w.i64(item.stamp.mtimeNs);
+    w.i64(qint64(item.stamp.inode));
+    w.i64(item.stamp.size);
+    w.u8(item.readOnly);
+    if (!writeZone(w, item.floatingZone, local))
+        return false;
+    w.i32(qint32(item.components.size()));
+    for (const IcalComponentData& c : item.components) {
+        w.i32(c.componentIndex);
+        w.bytes(c.uid);
+        if (!writeEvent(w, c.prototype) || !writeTime(w, c.dtstart, local))
+            return false;
+        w.i64(c.durationSecs);
+        w.i32(c.durationDays);
+        w.u8(quint8(c.isAllDay) | quint8(c.hasRecurrenceId) << 1 | quint8(c.cancelled) << 2);
+        if (!writeTime(w, c.recurrenceId, local))
+            return false;
+        w.i32(qint32(c.rules.size()));
+        for (const IcalRule& rule : c.rules) {
+            w.bytes(rule.text);
+            writeRule(w, rule.model);
+            w.u8(rule.representable);
+        }
+        for (const std::vector<IcalTimeValue>* list : {&c.rdates, &c.exdates}) {
+            w.i32(qint32(list->size()));
+            for (const IcalTimeValue& v : *list)
+                if (!writeTime(w, v, local))
+                    return false;
+        }
+    }
+    return true;
+}
+
+IcalItemPtr readItem(Reader& r, const QString& calendarFolder, ZoneLookup& zones, QHash<QByteArray, QByteArray>& zoneNames)
+{
+    auto item = std::make_shared<IcalItem>();
+    item->fileName = r.str();
+    item->path = calendarFolder + QLatin1Char('/') + item->fileName;
+    item->stamp.mtimeNs = r.i64();
+    item->stamp.inode = quint64(r.i64());
+    item->stamp.size = r.i64();
+    item->readOnly = r.flag();
+    item->floatingZone = zones.read(r);
+    const qint32 components = r.count();
+    item->components.resize(size_t(components));
+    for (IcalComponentData& c : item->components) {
+        if (!r.ok())
+            break;
+        c.componentIndex = r.i32();
+        c.uid = r.bytes();
+        readEvent(r, c.prototype, zoneNames);
+        c.dtstart = readTime(r, zones);
+        c.durationSecs = r.i64();
+        c.durationDays = r.i32();
+        const quint8 flags = r.u8();
+        c.isAllDay = flags & 1;
+        c.hasRecurrenceId = flags & 2;
+        c.cancelled = flags & 4;
+        c.recurrenceId = readTime(r, zones);
+        for (qint32 n = r.count(); n > 0 && r.ok(); --n) {
+            IcalRule rule;
+            rule.text = r.bytes();
+            rule.model = readRule(r);
+            rule.representable = r.flag();
+            c.rules.push_back(std::move(rule));
+        }
+        for (std::vector<IcalTimeValue>* list : {&c.rdates, &c.exdates}) {
+            for (qint32 n = r.count(); n > 0 && r.ok(); --n)
+                list->push_back(readTime(r, zones));
+        }
+    }
+    if (item->fileName.isEmpty() || item->fileName.contains(QLatin1Char('/')) || !item->floatingZone)
+        r.fail();
+    return r.ok() ? item : IcalItemPtr();
+}
+
+/// A checksum that finds truncated or damaged cache files (not an authenticity check: the
+/// file is the user's own). Stable across runs, unlike qHash, and fast on megabytes.
+quint64 payloadHash(QByteArrayView payload)
+{
+    constexpr quint64 prime = 0x9E3779B97F4A7C15ULL;
+    quint64 h = quint64(payload.size()) * prime;
+    const char* p = payload.data();
+    qsizetype n = payload.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * prime;
+        h ^= h >> 29;
+    }
+    for (; n > 0; ++p, --n)
+        h = (h ^ quint8(*p)) * prime;
+    return h ^ (h >> 32);
+}
+
+} // namespace
+
+namespace ItemCache {
+
+QString defaultFolder()
+{
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/quillora/store");
+}
+
+QString fileFor(const QString& cacheFolder, const QString& calendarFolder)
+{
+    const QByteArray key = QCryptographicHash::hash(calendarFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return cacheFolder + QLatin1Char('/') + QString::fromLatin1(key) + QStringLiteral(".items");
+}
+
+QHash<QString, IcalItemPtr> read(const QString& cacheFolder, const QString& calendarFolder)
+{
+    QHash<QString, IcalItemPtr> items;
+    QFile file(fileFor(cacheFolder, calendarFolder));
+    if (file.size() > maxCacheFileSize || !file.open(QIODevice::ReadOnly))
+        return items;
+    const QByteArray data = file.readAll();
+    Reader header(data.constData(), data.constData() + data.size());
+    const quint32 magic = quint32(header.i32());
+    const quint32 format = quint32(header.i32());
+    const QByteArray print = header.bytes();
+    const QString folder = header.str();
+    const qint64 hash = header.i64();
+    const qint64 payloadSize = header.i64();
+    if (!header.ok() || magic != fileMagic || format != formatVersion || folder != calendarFolder || print != fingerprint())
+        return items; // another build, zone or folder: parse the files again
+    const qsizetype headerSize = data.size() - payloadSize;
+    if (payloadSize < 0 || headerSize < 0 || qint64(payloadHash(QByteArrayView(data).sliced(headerSize))) != hash) {
+        qCInfo(lcStore).noquote() << "Ignoring a damaged calendar cache:" << file.fileName();
+        return items;
+    }
+
+    Reader r(data.constData() + headerSize, data.constData() + data.size());
+    ZoneLookup zones;
+    QHash<QByteArray, QByteArray> zoneNames;
+    const qint32 count = r.count();
+    items.reserve(count);
+    for (qint32 i = 0; i < count && r.ok(); ++i) {
+        IcalItemPtr item = readItem(r, calendarFolder, zones, zoneNames);
+        if (item)
+            items.insert(item->fileName, std::move(item));
+    }
+    if (!r.ok() || !r.atEnd()) {
+        qCInfo(lcStore).noquote() << "Ignoring a damaged calendar cache:" << file.fileName();
+        return {};
+    }
+    return items;
+}
+
+bool write(const QString& cacheFolder, const QString& calendarFolder, const QList<IcalItemPtr>& items)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 recent = qint64(now.tv_sec) * 1000000000LL + now.tv_nsec - racyWindowNs;
+    const ZonePtr local = TimeZones::local();
+
+    Writer payload;
+    payload.i32(0); // the count, filled in below
+    qint32 count = 0;
+    for (const IcalItemPtr& item : items) {
+        if (!item || item->stamp.mtimeNs > recent)
+            continue;
+        const qsizetype mark = payload.data.size();
+        if (writeItem(payload, *item, local))
+            ++count;
+        else
+            payload.data.truncate(mark);
+    }
+    std::memcpy(payload.data.data(), &count, sizeof count);
+
+    Writer header;
+    header.i32(qint32(fileMagic));
+    header.i32(qint32(formatVersion));
+    header.bytes(fingerprint());
+    header.str(calendarFolder);
+    header.i64(qint64(payloadHash(payload.data)));
+    header.i64(payload.data.size());
+
+    // The cache holds calendar contents: only the user may read it.
+    if (!QDir().mkpath(cacheFolder))
+        return false;
+    QFile::setPermissions(cacheFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QSaveFile file(fileFor(cacheFolder, calendarFolder));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (file.write(header.data) != header.data.size() || file.write(payload.data) != payload.data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace ItemCache
