@@ -295,21 +295,28 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     };
     std::vector<Folder> dirs;
     std::vector<Pending> pending;
-    dirs.reserve(folders.size());
-    for (const QString& folder : folders) {
-        Folder f;
-        f.path = folder;
-        f.previous = previous.value(folder);
-        // First load of this folder in this run: start from what an earlier run decoded.
+    dirs.resize(size_t(folders.size()));
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        dirs[size_t(i)].path = folders.at(i);
+        dirs[size_t(i)].previous = previous.value(folders.at(i));
+    }
+    // Listing the folders and reading what an earlier run decoded (on a folder's first load
+    // in this run) are independent per folder.
+    std::vector<QStringList> names(dirs.size());
+    auto prepare = [this, &names, &dirs](Folder& f) {
         if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty())
-            f.previous.items = ItemCache::read(m_cacheFolder, folder);
-        f.fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const int index = int(dirs.size());
-        if (f.fd >= 0) {
-            for (const QString& name : itemNamesAt(f.fd))
-                pending.push_back({index, name, f.previous.items.value(name), {}});
-        }
-        dirs.push_back(std::move(f));
+            f.previous.items = ItemCache::read(m_cacheFolder, f.path);
+        f.fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (f.fd >= 0)
+            names[size_t(&f - dirs.data())] = itemNamesAt(f.fd);
+    };
+    if (dirs.size() > 1)
+        QtConcurrent::blockingMap(dirs, prepare);
+    else
+        std::for_each(dirs.begin(), dirs.end(), prepare);
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        for (const QString& name : names[i])
+            pending.push_back({int(i), name, dirs[i].previous.items.value(name), {}});
     }
 
     // Every file of every calendar in one parallel pass: an unchanged file costs one stat, a
