@@ -150,18 +150,20 @@ double processCpuSeconds()
 void BM_OpenAndFirstDayQuery(benchmark::State& state)
 {
     size_t found = 0;
-    const double cpuBefore = processCpuSeconds();
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuSeconds();
         auto store = openStore();
         found = day(*store, kQueryDay).size();
         benchmark::DoNotOptimize(found);
+        cpu += processCpuSeconds() - cpuBefore;
         // Closing the store is not part of opening it.
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
     state.counters["events_on_day"] = double(found);
-    state.counters["all_threads_cpu_ms"] = (processCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations());
+    state.counters["all_threads_cpu_ms"] = cpu * 1000.0 / double(state.iterations());
 }
 BENCHMARK(BM_OpenAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
@@ -172,15 +174,19 @@ void BM_OpenWithValidCacheAndFirstDayQuery(benchmark::State& state)
     QTemporaryDir cache;
     openStore(cache.path()).reset(); // writes the cache (closing waits for the write)
     size_t found = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        const double cpuBefore = processCpuSeconds();
         auto store = openStore(cache.path());
         found = day(*store, kQueryDay).size();
         benchmark::DoNotOptimize(found);
+        cpu += processCpuSeconds() - cpuBefore;
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
     state.counters["events_on_day"] = double(found);
+    state.counters["all_threads_cpu_ms"] = cpu * 1000.0 / double(state.iterations());
 }
 BENCHMARK(BM_OpenWithValidCacheAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <malloc.h>
 
@@ -53,14 +54,23 @@ std::shared_ptr<CalendarData> CalendarData::build(const CalendarContent& content
     auto data = std::make_shared<CalendarData>();
     data->calendar = content.calendar;
     data->backend = backend;
-    QStringList names = content.items.keys();
-    std::sort(names.begin(), names.end());
-    data->items.reserve(names.size());
-    for (const QString& n : names)
-        data->items.push_back(content.items.value(n));
+    data->items.reserve(size_t(content.items.size()));
+    for (const IcalItemPtr& item : content.items)
+        data->items.push_back(item);
+    std::sort(data->items.begin(), data->items.end(), [](const IcalItemPtr& a, const IcalItemPtr& b) { return a->fileName < b->fileName; });
 
     for (int i = 0; i < int(data->items.size()); ++i) {
         const IcalItem& item = *data->items[i];
+        if (item.components.size() == 1) {
+            // Most files hold one event: no master to look for.
+            const IcalComponentData& comp = item.components.front();
+            if (comp.isSeries()) {
+                data->series.push_back({i, 0, {}, Recurrence::isDense(comp)});
+            } else if (!(comp.hasRecurrenceId && comp.cancelled)) {
+                data->addSingle(i, 0, comp, item.floatingZone);
+            }
+            continue;
+        }
         QHash<QByteArray, int> masters;
         for (int c = 0; c < int(item.components.size()); ++c) {
             const IcalComponentData& comp = item.components[c];
@@ -90,20 +100,25 @@ std::shared_ptr<CalendarData> CalendarData::build(const CalendarContent& content
                 if (comp.cancelled)
                     continue; // a cancelled override is a removed occurrence
             }
-            Entry e;
-            e.item = i;
-            e.component = c;
-            span(comp, item.floatingZone, e.start, e.end);
-            if (e.end - e.start > weekSeconds) {
-                data->longSingles.push_back(e);
-            } else {
-                data->singles.push_back(e);
-                data->maxSingleSpan = std::max(data->maxSingleSpan, e.end - e.start);
-            }
+            data->addSingle(i, c, comp, item.floatingZone);
         }
     }
     std::sort(data->singles.begin(), data->singles.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
     return data;
+}
+
+void CalendarData::addSingle(int item, int component, const IcalComponentData& comp, const ZonePtr& floatingZone)
+{
+    Entry e;
+    e.item = item;
+    e.component = component;
+    span(comp, floatingZone, e.start, e.end);
+    if (e.end - e.start > weekSeconds) {
+        longSingles.push_back(e);
+    } else {
+        singles.push_back(e);
+        maxSingleSpan = std::max(maxSingleSpan, e.end - e.start);
+    }
 }
 
 std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) const
@@ -169,6 +184,12 @@ bool EventStore::Private::reload()
 
     bool changed = false;
     int count = 0;
+    struct Build {
+        size_t slot;
+        CalendarContent content;
+        CalendarBackend* backend;
+    };
+    std::vector<Build> toBuild;
     for (const auto& backend : backends) {
         snap->sources.append(backend->source());
         QString error;
@@ -195,12 +216,19 @@ bool EventStore::Private::reload()
             if (same) {
                 snap->calendars.push_back(prev); // keeps its expansion cache
             } else {
-                snap->calendars.push_back(CalendarData::build(content, backend.get()));
+                snap->calendars.push_back(nullptr);
+                toBuild.push_back({snap->calendars.size() - 1, content, backend.get()});
                 changed = true;
             }
             ++count;
         }
     }
+    // Calendars are indexed independently of each other.
+    auto buildOne = [&snap](const Build& b) { snap->calendars[b.slot] = CalendarData::build(b.content, b.backend); };
+    if (toBuild.size() > 1)
+        QtConcurrent::blockingMap(toBuild, buildOne);
+    else
+        std::for_each(toBuild.begin(), toBuild.end(), buildOne);
     if (int(old->calendars.size()) != count || old->sources.size() != snap->sources.size())
         changed = true;
     {

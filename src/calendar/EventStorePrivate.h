@@ -55,6 +55,7 @@ struct CalendarData {
 
     std::shared_ptr<const Bucket> bucket(qint64 index) const;
     static std::shared_ptr<CalendarData> build(const CalendarContent& content, CalendarBackend* backend);
+    void addSingle(int item, int component, const IcalComponentData& comp, const ZonePtr& floatingZone);
     /// Start and end (UTC) of a non-repeating component.
     static void span(const IcalComponentData& c, const ZonePtr& floatingZone, qint64& start, qint64& end);
 };
