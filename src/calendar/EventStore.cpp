@@ -276,7 +276,7 @@ EventPtr EventStore::Private::build(const CalendarPtr& calendar, const IcalItemP
                                     const Recurrence::Instance* instance, const QStringList& userEmails, bool withRef)
 {
     const IcalComponentData& comp = item->components[componentIndex];
-    auto event = std::make_shared<Event>(comp.prototype);
+    auto event = std::make_shared<Event>(comp.prototype());
     event->calendar = calendar;
     event->calendarItemIdentifier = item->path;
     event->eventIdentifier = item->path;
@@ -345,7 +345,7 @@ EventPtr EventStore::Private::build(const CalendarPtr& calendar, const IcalItemP
             event->occurrenceDate = QDateTime::fromSecsSinceEpoch(ref->originalStartUtc, Qt::LocalTime);
         }
         if (master >= 0) // an override shows the rules of its series
-            event->recurrenceRules = item->components[master].prototype.recurrenceRules;
+            event->recurrenceRules = item->components[master].prototype().recurrenceRules;
     } else {
         event->occurrenceDate = event->startDate;
         if (comp.isSeries()) {

@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 /// Identity of a file version on disk: a change of any of these means another program
@@ -48,12 +50,69 @@ struct IcalRule {
     bool representable = true; ///< false for SECONDLY/MINUTELY/HOURLY and other rules the model cannot hold
 };
 
+/// The event fields of one VEVENT. Decoded at once when a file is parsed; for an item taken
+/// from the cache of an earlier run they stay encoded until first asked for, since a run
+/// shows few of the events it indexes. Safe to read from several threads.
+class LazyEvent {
+public:
+    using Decoder = Event (*)(QByteArrayView encoded);
+
+    explicit LazyEvent(Event event)
+        : m_event(new Event(std::move(event)))
+    {
+    }
+    /// `encoded` is a part of `source` (kept alive with it).
+    LazyEvent(QByteArray source, QByteArrayView encoded, Decoder decode)
+        : m_source(std::move(source))
+        , m_encoded(encoded)
+        , m_decode(decode)
+    {
+    }
+    ~LazyEvent() { delete m_event.load(std::memory_order_acquire); }
+    /// One shared instance with every field at its default.
+    static const std::shared_ptr<const LazyEvent>& empty()
+    {
+        static const std::shared_ptr<const LazyEvent> none = std::make_shared<const LazyEvent>(Event());
+        return none;
+    }
+    LazyEvent(const LazyEvent&) = delete;
+    LazyEvent& operator=(const LazyEvent&) = delete;
+
+    const Event& get() const
+    {
+        if (const Event* e = m_event.load(std::memory_order_acquire))
+            return *e;
+        // Two threads may decode at once; the first to publish wins.
+        Event* fresh = new Event(m_decode(m_encoded));
+        const Event* expected = nullptr;
+        if (m_event.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel, std::memory_order_acquire))
+            return *fresh;
+        delete fresh;
+        return *expected;
+    }
+    /// The encoded form while the fields have not been decoded yet (for rewriting the cache).
+    std::optional<QByteArrayView> encoded() const
+    {
+        if (m_event.load(std::memory_order_acquire) || !m_decode)
+            return std::nullopt;
+        return m_encoded;
+    }
+
+private:
+    mutable std::atomic<const Event*> m_event{nullptr};
+    QByteArray m_source;
+    QByteArrayView m_encoded;
+    Decoder m_decode = nullptr;
+};
+
 /// One VEVENT of a file, decoded into the event model plus what expansion needs. Immutable
 /// once made; shared by every snapshot that still sees the file version.
 struct IcalComponentData {
     int componentIndex = 0;  ///< n-th VEVENT of the file
     QByteArray uid;
-    Event prototype;         ///< every model field except dates, calendar and identifiers
+    std::shared_ptr<const LazyEvent> fields = LazyEvent::empty();
+    /// Every model field except dates, calendar and identifiers.
+    const Event& prototype() const { return fields->get(); }
     IcalTimeValue dtstart;
     qint64 durationSecs = 0; ///< timed events
     int durationDays = 1;    ///< all-day events

@@ -341,7 +341,7 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
                 data.exdates.push_back(v);
         }
 
-        Event& e = data.prototype;
+        Event e;
         if (const char* s = icalcomponent_get_summary(ev); s && icalcomponent_get_first_property(ev, ICAL_SUMMARY_PROPERTY))
             e.title = text(s);
         if (icalcomponent_get_first_property(ev, ICAL_DESCRIPTION_PROPERTY))
@@ -391,6 +391,7 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         } else if (data.dtstart.isUtc) {
             e.timeZone = QByteArrayLiteral("UTC");
         }
+        data.fields = std::make_shared<const LazyEvent>(std::move(e));
         item->components.push_back(std::move(data));
     }
     result.item = std::move(item);

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 1;
+constexpr quint32 formatVersion = 2;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -25,7 +25,7 @@ constexpr qint64 racyWindowNs = 2000000000LL;
 // The encoder writes every field of these types; a new field must be added to it (and the
 // format version raised) before these sizes are updated.
 static_assert(sizeof(Event) == 528, "Event changed: update the item cache encoder");
-static_assert(sizeof(IcalComponentData) == 784, "IcalComponentData changed: update the item cache encoder");
+static_assert(sizeof(IcalComponentData) == 272, "IcalComponentData changed: update the item cache encoder");
 static_assert(sizeof(IcalTimeValue) == 64, "IcalTimeValue changed: update the item cache encoder");
 static_assert(sizeof(RecurrenceRule) == 176, "RecurrenceRule changed: update the item cache encoder");
 static_assert(sizeof(Alarm) == 64, "Alarm changed: update the item cache encoder");
@@ -179,6 +179,15 @@ public:
         std::memcpy(s.data(), m_p, size_t(n) * 2);
         m_p += qint64(n) * 2;
         return s;
+    }
+    /// The next `n` bytes, left undecoded.
+    QByteArrayView view(qint32 n)
+    {
+        if (n < 0 || n > m_end - m_p)
+            return fail(), QByteArrayView();
+        const QByteArrayView v(m_p, n);
+        m_p += n;
+        return v;
     }
     std::optional<QString> optStr()
     {
@@ -429,7 +438,7 @@ bool writeEvent(Writer& w, const Event& e)
     return true;
 }
 
-void readEvent(Reader& r, Event& e, QHash<QByteArray, QByteArray>& zoneNames)
+void readEvent(Reader& r, Event& e)
 {
     e.title = r.optStr();
     e.startDate = r.dateTime();
@@ -480,10 +489,22 @@ void readEvent(Reader& r, Event& e, QHash<QByteArray, QByteArray>& zoneNames)
     e.calendarItemIdentifier = r.str();
     e.creationDate = r.dateTime();
     e.lastModifiedDate = r.dateTime();
-    // Zone names repeat across items: share one copy.
-    const QByteArray zone = r.bytes();
-    auto it = zoneNames.constFind(zone);
-    e.timeZone = it != zoneNames.constEnd() ? it.value() : zoneNames.insert(zone, zone).value();
+    e.timeZone = r.bytes();
+}
+
+/// The fields of a cached event, when first asked for. The cache file passed its checksum
+/// when it was read; should the fields still not decode, the event shows no fields rather
+/// than wrong ones.
+Event decodeEvent(QByteArrayView encoded)
+{
+    Reader r(encoded.data(), encoded.data() + encoded.size());
+    Event e;
+    readEvent(r, e);
+    if (!r.ok() || !r.atEnd()) {
+        qCWarning(lcStore) << "A cached event could not be decoded";
+        return Event();
+    }
+    return e;
 }
 
 bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
@@ -499,7 +520,19 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
     for (const IcalComponentData& c : item.components) {
         w.i32(c.componentIndex);
         w.bytes(c.uid);
-        if (!writeEvent(w, c.prototype) || !writeTime(w, c.dtstart, local))
+        // The event fields are length-prefixed so that reading can leave them encoded.
+        if (const std::optional<QByteArrayView> encoded = c.fields->encoded()) {
+            w.i32(qint32(encoded->size()));
+            w.data.append(*encoded);
+        } else {
+            const qsizetype lengthAt = w.data.size();
+            w.i32(0);
+            if (!writeEvent(w, c.prototype()))
+                return false;
+            const qint32 length = qint32(w.data.size() - lengthAt - 4);
+            std::memcpy(w.data.data() + lengthAt, &length, sizeof length);
+        }
+        if (!writeTime(w, c.dtstart, local))
             return false;
         w.i64(c.durationSecs);
         w.i32(c.durationDays);
@@ -522,7 +555,7 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
     return true;
 }
 
-IcalItemPtr readItem(Reader& r, const QString& calendarFolder, ZoneLookup& zones, QHash<QByteArray, QByteArray>& zoneNames)
+IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calendarFolder, ZoneLookup& zones)
 {
     auto item = std::make_shared<IcalItem>();
     item->fileName = r.str();
@@ -539,7 +572,9 @@ IcalItemPtr readItem(Reader& r, const QString& calendarFolder, ZoneLookup& zones
             break;
         c.componentIndex = r.i32();
         c.uid = r.bytes();
-        readEvent(r, c.prototype, zoneNames);
+        const QByteArrayView encoded = r.view(r.count());
+        if (r.ok())
+            c.fields = std::make_shared<const LazyEvent>(source, encoded, &decodeEvent);
         c.dtstart = readTime(r, zones);
         c.durationSecs = r.i64();
         c.durationDays = r.i32();
@@ -626,11 +661,10 @@ QHash<QString, IcalItemPtr> read(const QString& cacheFolder, const QString& cale
 
     Reader r(data.constData() + headerSize, data.constData() + data.size());
     ZoneLookup zones;
-    QHash<QByteArray, QByteArray> zoneNames;
     const qint32 count = r.count();
     items.reserve(count);
     for (qint32 i = 0; i < count && r.ok(); ++i) {
-        IcalItemPtr item = readItem(r, calendarFolder, zones, zoneNames);
+        IcalItemPtr item = readItem(r, data, calendarFolder, zones);
         if (item)
             items.insert(item->fileName, std::move(item));
     }
