@@ -6,6 +6,7 @@
 // week query, parsing one file, and the resident memory after opening.
 #include "calendar/EventStore.h"
 #include "calendar/IcalItem.h"
+#include "calendar/vdir/ItemCache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,6 +190,21 @@ void BM_OpenWithValidCacheAndFirstDayQuery(benchmark::State& state)
     state.counters["all_threads_cpu_ms"] = cpu * 1000.0 / double(state.iterations());
 }
 BENCHMARK(BM_OpenWithValidCacheAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+/// Reading one calendar folder's cache (2,000 items) on one thread.
+void BM_ReadFolderCache(benchmark::State& state)
+{
+    QTemporaryDir cache;
+    openStore(cache.path()).reset();
+    const QString folder = g_data->root + QStringLiteral("/calendar-0");
+    size_t items = 0;
+    for (auto _ : state) {
+        items = size_t(ItemCache::read(cache.path(), folder).size());
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = double(items);
+}
+BENCHMARK(BM_ReadFolderCache)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 std::unique_ptr<EventStore> g_store;
 

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 2;
+constexpr quint32 formatVersion = 3;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -604,16 +604,20 @@ IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calenda
 /// file is the user's own). Stable across runs, unlike qHash, and fast on megabytes.
 quint64 payloadHash(QByteArrayView payload)
 {
+    // Four independent lanes so the multiplications overlap.
     constexpr quint64 prime = 0x9E3779B97F4A7C15ULL;
-    quint64 h = quint64(payload.size()) * prime;
+    quint64 lane[4] = {quint64(payload.size()), prime, prime * 3, prime * 5};
     const char* p = payload.data();
     qsizetype n = payload.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * prime;
-        h ^= h >> 29;
+    for (; n >= 32; p += 32, n -= 32) {
+        for (int i = 0; i < 4; ++i) {
+            quint64 word;
+            std::memcpy(&word, p + 8 * i, 8);
+            lane[i] = (lane[i] ^ word) * prime;
+            lane[i] ^= lane[i] >> 29;
+        }
     }
+    quint64 h = lane[0] ^ (lane[1] * 7) ^ (lane[2] * 11) ^ (lane[3] * 13);
     for (; n > 0; ++p, --n)
         h = (h ^ quint8(*p)) * prime;
     return h ^ (h >> 32);
