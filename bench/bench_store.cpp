@@ -148,23 +148,30 @@ double processCpuSeconds()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-void BM_OpenAndFirstDayQuery(benchmark::State& state)
+/// Opens the store and asks for the first day, as often as the state says. Closing the
+/// store is not part of opening it and is not timed.
+void openAndAskFirstDay(benchmark::State& state, const QString& cacheFolder)
 {
     size_t found = 0;
     double cpu = 0;
     for (auto _ : state) {
         const double cpuBefore = processCpuSeconds();
-        auto store = openStore();
+        auto store = openStore(cacheFolder);
         found = day(*store, kQueryDay).size();
         benchmark::DoNotOptimize(found);
         cpu += processCpuSeconds() - cpuBefore;
-        // Closing the store is not part of opening it.
         state.PauseTiming();
         store.reset();
         state.ResumeTiming();
     }
     state.counters["events_on_day"] = double(found);
     state.counters["all_threads_cpu_ms"] = cpu * 1000.0 / double(state.iterations());
+}
+
+/// Cold: nothing in memory and no cache from an earlier run; every file is parsed.
+void BM_OpenAndFirstDayQuery(benchmark::State& state)
+{
+    openAndAskFirstDay(state, QString());
 }
 BENCHMARK(BM_OpenAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
@@ -174,20 +181,7 @@ void BM_OpenWithValidCacheAndFirstDayQuery(benchmark::State& state)
 {
     QTemporaryDir cache;
     openStore(cache.path()).reset(); // writes the cache (closing waits for the write)
-    size_t found = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        const double cpuBefore = processCpuSeconds();
-        auto store = openStore(cache.path());
-        found = day(*store, kQueryDay).size();
-        benchmark::DoNotOptimize(found);
-        cpu += processCpuSeconds() - cpuBefore;
-        state.PauseTiming();
-        store.reset();
-        state.ResumeTiming();
-    }
-    state.counters["events_on_day"] = double(found);
-    state.counters["all_threads_cpu_ms"] = cpu * 1000.0 / double(state.iterations());
+    openAndAskFirstDay(state, cache.path());
 }
 BENCHMARK(BM_OpenWithValidCacheAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
