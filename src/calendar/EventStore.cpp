@@ -403,7 +403,11 @@ EventStore::EventStore(Options options, QObject* parent)
     // Each query makes and frees a few hundred kilobytes of event objects; with glibc's
     // default the freed top of the heap goes back to the system after every query and is
     // faulted in again by the next, which makes queries over twice as slow. Keep up to 16 MB.
-    static const bool heapTuned = [] { return mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1; }();
+    // Reading thousands of files grows the heap of each reading thread in small steps, each a
+    // system call; growing it 16 MB at a time makes opening a large store markedly faster.
+    static const bool heapTuned = [] {
+        return mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1 && mallopt(M_TOP_PAD, 16 * 1024 * 1024) == 1;
+    }();
     Q_UNUSED(heapTuned);
     d->options = std::move(options);
     if (d->options.localRoot.isEmpty())

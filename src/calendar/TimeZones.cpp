@@ -3,9 +3,11 @@
 #include "calendar/LibicalLock.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QMutex>
 #include <algorithm>
+#include <cstdlib>
 #include <libical/ical.h>
 #include <mutex>
 #include <vector>
@@ -169,7 +171,7 @@ std::recursive_mutex& libicalMutex()
 
 namespace TimeZones {
 
-ZonePtr local()
+static ZonePtr lookUpLocal()
 {
     Registry& r = registry();
     const QByteArray id = QTimeZone::systemTimeZoneId();
@@ -180,6 +182,23 @@ ZonePtr local()
         r.local = std::make_shared<SystemZone>(tz.isValid() ? tz : QTimeZone::utc(), id);
     }
     return r.local;
+}
+
+ZonePtr local()
+{
+    // Asked for every file read and every all-day span; finding the system zone costs a file
+    // lookup when TZ is unset. Each thread re-checks once a second, and at once when TZ changes.
+    thread_local ZonePtr cached;
+    thread_local QByteArray cachedTz;
+    thread_local qint64 checkedAt = 0;
+    const qint64 now = QDeadlineTimer::current().deadline();
+    const char* tz = std::getenv("TZ");
+    if (cached && now - checkedAt < 1000 && cachedTz == (tz ? tz : ""))
+        return cached;
+    cachedTz = tz ? tz : "";
+    checkedAt = now;
+    cached = lookUpLocal();
+    return cached;
 }
 
 ZonePtr utc()

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -68,6 +69,19 @@ QMutex& reportedMutex()
 {
     static QMutex m;
     return m;
+}
+
+/// Cache files are written by one thread that runs only when nothing else wants the CPU,
+/// so writing them never delays showing the calendars that were just read.
+QThreadPool* cacheWriters()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        p->setThreadPriority(QThread::IdlePriority);
+        return p;
+    }();
+    return pool;
 }
 
 /// Names of the item files of an open folder (one readdir, no stat per entry).
@@ -380,7 +394,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
             const Folder& f = dirs[i];
             if (!f.changed && f.reused == f.previous.items.size())
                 continue; // the cache already says exactly this
-            m_cacheWrites.append(QtConcurrent::run([cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values()] {
+            m_cacheWrites.append(QtConcurrent::run(cacheWriters(), [cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values()] {
                 ItemCache::write(cache, folder, items);
             }));
         }
