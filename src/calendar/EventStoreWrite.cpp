@@ -39,12 +39,6 @@ qint64 keyOfProperty(icalproperty* p, const IcalComponentData& master, const Zon
     return IcalReader::occurrenceKey(v, master.isAllDay, keyZone);
 }
 
-QByteArray uidOf(icalcomponent* c)
-{
-    icalproperty* p = icalcomponent_get_first_property(c, ICAL_UID_PROPERTY);
-    return p ? QByteArray(icalproperty_get_uid(p)) : QByteArray();
-}
-
 void setUid(icalcomponent* c, const QByteArray& uid)
 {
     IcalWriter::removeAll(c, ICAL_UID_PROPERTY);
@@ -148,10 +142,9 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
     if (item.readOnly)
         return error(StoreError::Kind::ReadOnly, QStringLiteral("%1 holds content that cannot be written back intact").arg(item.path));
 
-    // Items decoded in an earlier run carry no bytes: read the file, which must still be the
-    // version the event came from.
-    QByteArray bytes = item.bytes;
-    if (bytes.isEmpty() && !VdirSource::readCurrent(item.path, item.stamp, &bytes)) {
+    // The edit starts from the file, which must still be the version the event came from.
+    QByteArray bytes;
+    if (!VdirSource::readCurrent(item.path, item.stamp, &bytes)) {
         QTimer::singleShot(0, q, &EventStore::refreshSourcesIfNecessary);
         return error(StoreError::Kind::Conflict, QStringLiteral("%1 was changed by another program; it has been read again").arg(item.path));
     }

@@ -128,12 +128,12 @@ struct IcalComponentData {
     bool isSeries() const { return !hasRecurrenceId && (!rules.empty() || !rdates.empty()); }
 };
 
-/// One file (one item) as read: its bytes, its stamp and its decoded events.
+/// One file (one item) as read: its stamp and its decoded events. The text itself is not
+/// kept; a write reads the file again and checks that it is still this version.
 struct IcalItem {
     QString path;
     QString fileName;
     FileStamp stamp;
-    QByteArray bytes;               ///< empty for an item decoded by an earlier run (see ItemCache)
     bool readOnly = false;          ///< the file holds content we could not write back intact
     ZonePtr floatingZone;           ///< X-WR-TIMEZONE, or the user's zone
     std::vector<IcalComponentData> components;

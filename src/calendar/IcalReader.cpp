@@ -92,7 +92,7 @@ Alarm alarmOf(icalcomponent* valarm)
 
 /// The text without VTIMEZONE blocks whose TZID names a system zone: those zones come from
 /// the system's zoneinfo anyway, and parsing a VTIMEZONE per file costs as much as the event.
-/// (The original bytes are kept; writes start from them.)
+/// (Writes start from the file itself, not from this text.)
 QByteArray withoutSystemZones(const QByteArray& bytes)
 {
     static const QByteArray begin("BEGIN:VTIMEZONE");
@@ -100,6 +100,7 @@ QByteArray withoutSystemZones(const QByteArray& bytes)
     if (!bytes.contains(begin))
         return bytes;
     QByteArray out;
+    out.reserve(bytes.size());
     qsizetype pos = 0;
     for (;;) {
         qsizetype b = bytes.indexOf(begin, pos);
@@ -195,7 +196,6 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
     item->path = path;
     item->fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     item->stamp = stamp;
-    item->bytes = bytes;
     item->floatingZone = TimeZones::local();
     if (!validUtf8) {
         item->readOnly = true;

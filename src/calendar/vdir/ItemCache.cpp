@@ -30,7 +30,7 @@ static_assert(sizeof(IcalTimeValue) == 64, "IcalTimeValue changed: update the it
 static_assert(sizeof(RecurrenceRule) == 176, "RecurrenceRule changed: update the item cache encoder");
 static_assert(sizeof(Alarm) == 64, "Alarm changed: update the item cache encoder");
 static_assert(sizeof(Participant) == 88, "Participant changed: update the item cache encoder");
-static_assert(sizeof(IcalItem) == 144, "IcalItem changed: update the item cache encoder");
+static_assert(sizeof(IcalItem) == 120, "IcalItem changed: update the item cache encoder");
 
 /// What makes decoded items valid at all: this binary, libical, Qt, the zone database and
 /// the user's zone (floating times are read in it).

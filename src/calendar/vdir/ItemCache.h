@@ -10,7 +10,6 @@
 /// not parse every file again. An entry is only ever used for a file whose stamp (mtime in
 /// nanoseconds, inode, size) is still the one it was read with; the whole cache is dropped
 /// when this program's binary, the user's time zone, the zone database or the format change.
-/// Cached items carry no file bytes: a write reads the file (and checks its stamp) first.
 namespace ItemCache {
 
 /// The default place: $XDG_CACHE_HOME/quillora/store.

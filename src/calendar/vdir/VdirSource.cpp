@@ -185,10 +185,16 @@ FileStamp VdirSource::stampOfStat(const struct stat& st)
 
 QByteArray VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem)
 {
+    QByteArray bytes;
+    readOpened(fd, expectedSize, problem, bytes);
+    return bytes;
+}
+
+void VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem, QByteArray& bytes)
+{
     // Read what is there now. The stamp was taken from this open file, so once the stated
     // size has arrived the file is complete as of that stamp; a file that grows meanwhile
     // gets a new stamp and is read again on the next refresh.
-    QByteArray bytes;
     bytes.resize(expectedSize + 1);
     qsizetype have = 0;
     for (;;) {
@@ -202,7 +208,8 @@ QByteArray VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem)
             continue;
         if (n < 0) {
             *problem = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return {};
+            bytes.clear();
+            return;
         }
         if (n == 0)
             break;
@@ -211,7 +218,6 @@ QByteArray VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem)
             break;
     }
     bytes.resize(have);
-    return bytes;
 }
 
 bool VdirSource::readCurrent(const QString& path, const FileStamp& expected, QByteArray* bytes)
@@ -230,18 +236,21 @@ bool VdirSource::readCurrent(const QString& path, const FileStamp& expected, QBy
 
 IcalItemPtr VdirSource::readOpened(int fd, const QString& path, const FileStamp& stamp)
 {
-    QByteArray bytes;
+    // The text is only needed while parsing: each reading thread reuses one buffer.
+    thread_local QByteArray bytes;
     QString problem;
     if (stamp.size > IcalReader::maxFileSize)
         problem = QStringLiteral("file too large (%1 bytes)").arg(stamp.size);
     else
-        bytes = readOpened(fd, stamp.size, &problem);
+        readOpened(fd, stamp.size, &problem, bytes);
     IcalItemPtr item;
     if (problem.isEmpty()) {
         IcalReader::Result r = IcalReader::parse(path, stamp, bytes);
         item = r.item;
         problem = r.problem;
     }
+    if (bytes.capacity() > 1024 * 1024)
+        bytes = QByteArray(); // an unusually large file: do not keep its buffer
     if (!problem.isEmpty())
         report(path, stamp, item, problem);
     return item;

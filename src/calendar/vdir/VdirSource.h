@@ -49,6 +49,8 @@ public:
     /// The bytes of an open file of about `expectedSize` bytes (read until EOF, or until the
     /// expected size has arrived); empty with `problem` set when reading fails.
     static QByteArray readOpened(int fd, qint64 expectedSize, QString* problem);
+    /// The same into `bytes`, whose allocation is reused.
+    static void readOpened(int fd, qint64 expectedSize, QString* problem, QByteArray& bytes);
 
 private:
     static void report(const QString& path, const FileStamp& stamp, const IcalItemPtr& item, const QString& problem);
