@@ -268,6 +268,19 @@ bool writeZone(Writer& w, const ZonePtr& z, const ZonePtr& local)
 struct ZoneLookup {
     ZonePtr local = TimeZones::local();
     QHash<QByteArray, ZonePtr> system;
+    QByteArray lastTzid;
+
+    /// A TZID as written; files of one calendar mostly name the same zone, which is shared.
+    QByteArray tzid(Reader& r)
+    {
+        const qint32 n = r.i32();
+        if (n == -1)
+            return {};
+        const QByteArrayView v = r.view(n);
+        if (lastTzid.isNull() || v != QByteArrayView(lastTzid))
+            lastTzid = v.toByteArray();
+        return lastTzid;
+    }
 
     ZonePtr read(Reader& r)
     {
@@ -313,7 +326,7 @@ IcalTimeValue readTime(Reader& r, ZoneLookup& zones)
     v.isUtc = flags & 2;
     v.isFloating = flags & 4;
     v.valid = flags & 8;
-    v.tzid = r.bytes();
+    v.tzid = zones.tzid(r);
     v.zone = zones.read(r);
     return v;
 }

@@ -84,10 +84,16 @@ QThreadPool* cacheWriters()
     return pool;
 }
 
-/// Names of the item files of an open folder (one readdir, no stat per entry).
-QStringList itemNamesAt(int folderFd)
+/// An item file of a folder: its name, and the name as the file system spells it.
+struct ItemName {
+    QString name;
+    QByteArray encoded;
+};
+
+/// The item files of an open folder (one readdir, no stat per entry).
+std::vector<ItemName> itemNamesAt(int folderFd)
 {
-    QStringList names;
+    std::vector<ItemName> names;
     const int fd = ::dup(folderFd);
     DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (!dir) {
@@ -98,9 +104,10 @@ QStringList itemNamesAt(int folderFd)
     while (dirent* e = ::readdir(dir)) {
         if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN && e->d_type != DT_LNK)
             continue;
-        const QString name = QFile::decodeName(e->d_name);
+        QByteArray encoded(e->d_name);
+        QString name = QFile::decodeName(encoded);
         if (isItemName(name))
-            names << name;
+            names.push_back({std::move(name), std::move(encoded)});
     }
     ::closedir(dir);
     return names;
@@ -312,7 +319,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     };
     struct Pending {
         int folder = 0;
-        QString name;
+        ItemName file;
         IcalItemPtr previous;
         IcalItemPtr item;
     };
@@ -325,29 +332,33 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     }
     // Listing the folders and reading what an earlier run decoded (on a folder's first load
     // in this run) are independent per folder.
-    std::vector<QStringList> names(dirs.size());
-    auto prepare = [this, &names, &dirs](Folder& f) {
+    std::vector<std::vector<Pending>> perFolder(dirs.size());
+    auto prepare = [this, &perFolder, &dirs](Folder& f) {
         if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty())
             f.previous.items = ItemCache::read(m_cacheFolder, f.path);
         f.fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (f.fd >= 0)
-            names[size_t(&f - dirs.data())] = itemNamesAt(f.fd);
+        if (f.fd < 0)
+            return;
+        const int index = int(&f - dirs.data());
+        std::vector<Pending>& list = perFolder[size_t(index)];
+        for (ItemName& file : itemNamesAt(f.fd)) {
+            IcalItemPtr previousItem = f.previous.items.value(file.name);
+            list.push_back({index, std::move(file), std::move(previousItem), {}});
+        }
     };
     if (dirs.size() > 1)
         QtConcurrent::blockingMap(dirs, prepare);
     else
         std::for_each(dirs.begin(), dirs.end(), prepare);
-    for (size_t i = 0; i < dirs.size(); ++i) {
-        for (const QString& name : names[i])
-            pending.push_back({int(i), name, dirs[i].previous.items.value(name), {}});
-    }
+    for (std::vector<Pending>& list : perFolder)
+        std::move(list.begin(), list.end(), std::back_inserter(pending));
 
     // Every file of every calendar in one parallel pass: an unchanged file costs one stat, a
     // new or changed one an open, a stat of the open file, one read and the parse.
     int parsed = 0;
     auto examine = [&dirs](Pending& p) {
         const Folder& f = dirs[size_t(p.folder)];
-        const QByteArray name = QFile::encodeName(p.name);
+        const QByteArray& name = p.file.encoded;
         if (p.previous) {
             const FileStamp stamp = stampAt(f.fd, name);
             if (stamp.isNull())
@@ -357,7 +368,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
                 return;
             }
         }
-        const QString path = f.path + QLatin1Char('/') + p.name;
+        const QString path = f.path + QLatin1Char('/') + p.file.name;
         // Non-blocking, so a FIFO named like an item cannot stall the load; it is then
         // refused as not a regular file.
         const int fd = ::openat(f.fd, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
