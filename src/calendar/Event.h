@@ -63,7 +63,8 @@ public:
     bool hasNotes() const { return notes.has_value() && !notes->isEmpty(); }
     bool hasRecurrenceRules() const { return !recurrenceRules.isEmpty(); }
 
-    /// The store's bookkeeping; null for an event the store has not saved yet.
-    std::shared_ptr<EventStoreRef> storeRef;
+    /// The store's bookkeeping; null for an event the store has not saved yet. Never changed
+    /// after the store makes it, so copies of an event may share it.
+    std::shared_ptr<const EventStoreRef> storeRef;
 };
 using EventPtr = std::shared_ptr<Event>;

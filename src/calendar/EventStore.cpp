@@ -104,6 +104,12 @@ std::shared_ptr<CalendarData> CalendarData::build(const CalendarContent& content
         }
     }
     std::sort(data->singles.begin(), data->singles.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
+    int slot = 0;
+    for (Entry& e : data->singles)
+        e.slot = slot++;
+    for (Entry& e : data->longSingles)
+        e.slot = slot++;
+    data->builtSingles.resize(size_t(slot));
     return data;
 }
 
@@ -144,6 +150,7 @@ std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) c
         }
     }
     std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
+    b->built.resize(b->occurrences.size());
     std::lock_guard lock(cacheMutex);
     if (buckets.size() > 256)
         buckets.clear();
@@ -264,6 +271,25 @@ EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex
                                           const Recurrence::Instance* instance, const QStringList& userEmails) const
 {
     return build(cal.calendar, cal.items[itemIndex], componentIndex, instance, userEmails, true);
+}
+
+EventPtr EventStore::Private::cachedCopy(const CalendarData& cal, std::shared_ptr<const Event>& slot, int itemIndex,
+                                         int componentIndex, const Recurrence::Instance* instance,
+                                         const QStringList& userEmails) const
+{
+    std::shared_ptr<const Event> built;
+    {
+        std::lock_guard lock(cal.builtMutex);
+        built = slot;
+    }
+    // Lists copied from the snapshot's share its data, so this is a pointer comparison
+    // unless the addresses were changed.
+    if (!built || built->storeRef->userEmails != userEmails) {
+        built = materialize(cal, itemIndex, componentIndex, instance, userEmails);
+        std::lock_guard lock(cal.builtMutex);
+        slot = built;
+    }
+    return std::make_shared<Event>(*built);
 }
 
 Event EventStore::Private::asRead(const EventStoreRef& ref)
@@ -472,14 +498,19 @@ QList<CalendarSourcePtr> EventStore::sources() const
 QList<CalendarPtr> EventStore::calendars() const
 {
     QList<CalendarPtr> out;
-    for (const CalendarDataPtr& c : d->current()->calendars)
+    // Held here: a range-for over a member of the temporary would outlive the snapshot when
+    // another thread swaps it meanwhile.
+    const StoreSnapshotPtr snap = d->current();
+    out.reserve(qsizetype(snap->calendars.size()));
+    for (const CalendarDataPtr& c : snap->calendars)
         out.append(c->calendar);
     return out;
 }
 
 CalendarPtr EventStore::calendarWithIdentifier(const QString& calendarIdentifier) const
 {
-    for (const CalendarDataPtr& c : d->current()->calendars)
+    const StoreSnapshotPtr snap = d->current();
+    for (const CalendarDataPtr& c : snap->calendars)
         if (c->calendar->calendarIdentifier == calendarIdentifier)
             return c->calendar;
     return {};
@@ -515,62 +546,63 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
     if (we < ws)
         return out;
     const StoreSnapshotPtr snap = d->current();
-    QSet<QString> wanted;
-    for (const CalendarPtr& c : calendars)
-        if (c)
-            wanted.insert(c->calendarIdentifier);
+    auto wanted = [&calendars](const CalendarPtr& cal) {
+        return std::any_of(calendars.begin(), calendars.end(), [&cal](const CalendarPtr& c) {
+            return c && (c == cal || c->calendarIdentifier == cal->calendarIdentifier);
+        });
+    };
 
+    // Every calendar of the snapshot is visited once, so a calendar listed twice is asked once.
     for (const CalendarDataPtr& cdp : snap->calendars) {
         const CalendarData& cal = *cdp;
-        if (!wanted.contains(cal.calendar->calendarIdentifier))
+        if (!wanted(cal.calendar))
             continue;
-        wanted.remove(cal.calendar->calendarIdentifier); // a calendar listed twice is asked once
 
         // Single events and overrides.
         auto first = std::lower_bound(cal.singles.begin(), cal.singles.end(), ws - cal.maxSingleSpan,
                                       [](const CalendarData::Entry& e, qint64 t) { return e.start < t; });
         for (auto it = first; it != cal.singles.end() && it->start < we; ++it)
             if (Recurrence::overlaps(it->start, it->end, ws, we))
-                out.append(d->materialize(cal, it->item, it->component, nullptr, snap->userEmails));
+                out.append(d->cachedCopy(cal, cal.builtSingles[size_t(it->slot)], it->item, it->component, nullptr,
+                                         snap->userEmails));
         for (const CalendarData::Entry& e : cal.longSingles)
             if (Recurrence::overlaps(e.start, e.end, ws, we))
-                out.append(d->materialize(cal, e.item, e.component, nullptr, snap->userEmails));
+                out.append(d->cachedCopy(cal, cal.builtSingles[size_t(e.slot)], e.item, e.component, nullptr,
+                                         snap->userEmails));
 
+        if (cal.series.empty())
+            continue;
         // Repeating events from the cached buckets; dense rules are expanded for this window.
-        QSet<QPair<int, qint64>> seen;
         const qint64 firstBucket = floorDiv(ws, CalendarData::bucketSeconds);
         const qint64 lastBucket = floorDiv(we > ws ? we - 1 : we, CalendarData::bucketSeconds);
-        if (!cal.series.empty()) {
-            const bool longWindow = lastBucket - firstBucket >= 64;
-            for (qint64 b = firstBucket; !longWindow && b <= lastBucket; ++b) {
-                const auto bucket = cal.bucket(b);
-                auto from = std::lower_bound(bucket->occurrences.begin(), bucket->occurrences.end(), ws - bucket->maxSpan,
-                                             [](const CalendarData::Occurrence& o, qint64 t) { return o.start < t; });
-                for (auto it = from; it != bucket->occurrences.end() && it->start < we; ++it) {
-                    if (!Recurrence::overlaps(it->start, it->end, ws, we) || seen.contains({it->series, it->key}))
-                        continue;
-                    seen.insert({it->series, it->key});
-                    const CalendarData::Series& se = cal.series[it->series];
-                    const Recurrence::Instance in{it->key, it->start, it->end, it->startLocal};
-                    out.append(d->materialize(cal, se.item, se.component, &in, snap->userEmails));
-                }
-            }
-            // Dense rules, and every rule for a very long window, are expanded for this window
-            // alone instead of filling the cache.
-            for (int s = 0; s < int(cal.series.size()); ++s) {
-                const CalendarData::Series& se = cal.series[s];
-                const bool direct = se.dense || longWindow;
-                if (!direct)
+        const bool longWindow = lastBucket - firstBucket >= 64;
+        for (qint64 b = firstBucket; !longWindow && b <= lastBucket; ++b) {
+            const auto bucket = cal.bucket(b);
+            // A bucket lists every occurrence overlapping it, so one that started in an earlier
+            // bucket was listed there too: from the second bucket on, only those starting
+            // inside the bucket are new.
+            const qint64 from = b == firstBucket ? ws - bucket->maxSpan : std::max(ws, b * CalendarData::bucketSeconds);
+            auto it = std::lower_bound(bucket->occurrences.begin(), bucket->occurrences.end(), from,
+                                       [](const CalendarData::Occurrence& o, qint64 t) { return o.start < t; });
+            for (; it != bucket->occurrences.end() && it->start < we; ++it) {
+                if (!Recurrence::overlaps(it->start, it->end, ws, we))
                     continue;
-                const IcalItem& item = *cal.items[se.item];
-                for (const Recurrence::Instance& in :
-                     Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys)) {
-                    if (seen.contains({s, in.key}))
-                        continue;
-                    seen.insert({s, in.key});
-                    out.append(d->materialize(cal, se.item, se.component, &in, snap->userEmails));
-                }
+                const CalendarData::Series& se = cal.series[it->series];
+                const Recurrence::Instance in{it->key, it->start, it->end, it->startLocal};
+                out.append(d->cachedCopy(cal, bucket->built[size_t(it - bucket->occurrences.begin())], se.item,
+                                         se.component, &in, snap->userEmails));
             }
+        }
+        // Dense rules, and every rule for a very long window, are expanded for this window
+        // alone instead of filling the cache. An expansion lists each occurrence once.
+        for (int s = 0; s < int(cal.series.size()); ++s) {
+            const CalendarData::Series& se = cal.series[s];
+            if (!se.dense && !longWindow)
+                continue;
+            const IcalItem& item = *cal.items[se.item];
+            for (const Recurrence::Instance& in :
+                 Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys))
+                out.append(d->materialize(cal, se.item, se.component, &in, snap->userEmails));
         }
     }
     return out;

@@ -25,6 +25,7 @@ struct CalendarData {
         qint64 end = 0;
         int item = 0;
         int component = 0;
+        int slot = 0; ///< index into `builtSingles`
     };
     std::vector<Entry> singles;     ///< single events and overrides, by start
     qint64 maxSingleSpan = 0;
@@ -48,10 +49,19 @@ struct CalendarData {
     struct Bucket {
         std::vector<Occurrence> occurrences; ///< by start
         qint64 maxSpan = 0;
+        /// The built event of each occurrence (same index), guarded by `builtMutex`.
+        mutable std::vector<std::shared_ptr<const Event>> built;
     };
     static constexpr qint64 bucketSeconds = qint64(1) << 21; // about 24 days
     mutable std::mutex cacheMutex;
     mutable std::unordered_map<qint64, std::shared_ptr<const Bucket>> buckets;
+
+    /// Events as handed out, built at first use: every fetch gets its own copy, so a caller's
+    /// unsaved change never reaches another fetch. Each built event remembers (in its store
+    /// reference) the user addresses its attendees were marked with, and is built again when
+    /// those change.
+    mutable std::mutex builtMutex;
+    mutable std::vector<std::shared_ptr<const Event>> builtSingles; ///< by Entry::slot
 
     std::shared_ptr<const Bucket> bucket(qint64 index) const;
     static std::shared_ptr<CalendarData> build(const CalendarContent& content, CalendarBackend* backend);
@@ -95,6 +105,10 @@ struct EventStore::Private {
 
     EventPtr materialize(const CalendarData& cal, int item, int component, const Recurrence::Instance* instance,
                          const QStringList& userEmails) const;
+    /// A fresh copy of the event cached in `slot` (one of `cal`'s built events), building it
+    /// first when the slot is empty or was built for other user addresses.
+    EventPtr cachedCopy(const CalendarData& cal, std::shared_ptr<const Event>& slot, int item, int component,
+                        const Recurrence::Instance* instance, const QStringList& userEmails) const;
     /// The event object for a component (and occurrence); `withRef` adds the store's bookkeeping.
     static EventPtr build(const CalendarPtr& calendar, const IcalItemPtr& item, int component, const Recurrence::Instance* instance,
                           const QStringList& userEmails, bool withRef);

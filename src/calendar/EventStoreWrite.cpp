@@ -59,7 +59,8 @@ int writtenIndex(const IcalDocument& doc, int entry)
 
 CalendarDataPtr EventStore::Private::calendarData(const QString& calendarId) const
 {
-    for (const CalendarDataPtr& c : current()->calendars)
+    const StoreSnapshotPtr snap = current();
+    for (const CalendarDataPtr& c : snap->calendars)
         if (c->calendar->calendarIdentifier == calendarId)
             return c;
     return {};
@@ -123,7 +124,7 @@ StoreResult EventStore::Private::saveNew(EventStore* q, const EventPtr& event)
 
 StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, EventSpan span, bool removing)
 {
-    const std::shared_ptr<EventStoreRef> ref = event->storeRef;
+    const std::shared_ptr<const EventStoreRef> ref = event->storeRef;
     const Event before = asRead(*ref);
     const StoreSnapshotPtr snap = current();
     CalendarDataPtr cal;

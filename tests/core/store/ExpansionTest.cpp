@@ -84,3 +84,35 @@ TEST_F(ExpansionTest, UnboundedRulesCostOnlyTheWindow)
     // nothing; skipping ahead finds all 60 seconds (the daily event is at 06:00 UTC).
     EXPECT_EQ(list.size(), 60);
 }
+
+TEST_F(ExpansionTest, OverlappingOccurrencesAreListedOnceInEveryWindow)
+{
+    // Every instant lies inside some occurrence (25 hours, every day), so whatever the store
+    // splits a window into, occurrences cross the seams.
+    writeFile(QStringLiteral("long-daily.ics"),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\nBEGIN:VEVENT\r\nUID:long-daily\r\n"
+              "DTSTAMP:20260101T000000Z\r\nDTSTART:20260301T100000Z\r\nDTEND:20260302T110000Z\r\n"
+              "RRULE:FREQ=DAILY;COUNT=60\r\nSUMMARY:Long\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    open();
+    struct Case {
+        const char* from;
+        const char* to;
+        int count;
+    };
+    const Case cases[] = {
+        {"2026-02-01T00:00:00Z", "2026-06-01T00:00:00Z", 60},
+        {"2020-01-01T00:00:00Z", "2035-01-01T00:00:00Z", 60}, // a window of many years
+        {"2026-03-10T00:00:00Z", "2026-03-20T00:00:00Z", 11}, // from the one of Mar 9 to Mar 19
+        {"2026-03-10T10:30:00Z", "2026-03-10T10:31:00Z", 2},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            const QList<EventPtr> list = query(QLatin1String(c.from), QLatin1String(c.to));
+            QSet<qint64> starts;
+            for (const EventPtr& e : list)
+                starts.insert(e->occurrenceDate.toSecsSinceEpoch());
+            EXPECT_EQ(list.size(), c.count) << c.from;
+            EXPECT_EQ(starts.size(), c.count) << c.from;
+        }
+    }
+}

@@ -317,3 +317,101 @@ TEST_F(StoreBehaviourTest, CalendarsAreCreatedAndEventsMoveBetweenThem)
     EXPECT_EQ(e->calendar->calendarIdentifier, found->calendarIdentifier);
     EXPECT_EQ(store->events(QDateTime(QDate(2026, 4, 1), QTime(0, 0)), QDateTime(QDate(2026, 4, 2), QTime(0, 0)), {found}).size(), 1);
 }
+
+namespace {
+/// What a fetched event shows, in one line per event, sorted.
+QStringList describe(const QList<EventPtr>& list)
+{
+    QStringList out;
+    for (const EventPtr& e : list) {
+        QString line = e->startDate.toUTC().toString(Qt::ISODate) + QLatin1Char(' ') + e->endDate.toUTC().toString(Qt::ISODate)
+            + QLatin1Char(' ') + e->title.value_or(QString()) + QLatin1Char(' ') + e->notes.value_or(QString())
+            + QStringLiteral(" rules=%1 alarms=%2").arg(e->recurrenceRules.size()).arg(e->alarms.size());
+        for (const Participant& p : e->attendees)
+            line += QStringLiteral(" %1:%2").arg(p.emailAddress).arg(int(p.participantStatus));
+        out << line;
+    }
+    out.sort();
+    return out;
+}
+} // namespace
+
+TEST_F(StoreBehaviourTest, EveryFetchHandsOutItsOwnObjectsWithTheStateOnDisk)
+{
+    addFixture(QStringLiteral("expand/dst-weekly-overrides.ics")); // occurrences and an override
+    addFixture(QStringLiteral("write/roundtrip-lf.ics"));          // a single event with attendees
+    open();
+    const QString from = QStringLiteral("2026-03-01T00:00:00");
+    const QString to = QStringLiteral("2026-05-01T00:00:00");
+    const QList<EventPtr> first = query(from, to);
+    ASSERT_EQ(first.size(), 4);
+    const QStringList onDisk = describe(first);
+
+    // Unsaved changes to every kind of event stay in the objects they were made on.
+    for (const EventPtr& e : first) {
+        e->title = QStringLiteral("changed");
+        e->notes = QStringLiteral("changed");
+        e->startDate = e->startDate.addDays(1);
+        e->endDate = e->endDate.addDays(1);
+        e->recurrenceRules.clear();
+        e->alarms.clear();
+        for (Participant& p : e->attendees)
+            p.participantStatus = Participant::Status::Declined;
+    }
+    const QList<EventPtr> second = query(from, to);
+    EXPECT_EQ(describe(second), onDisk);
+    for (const EventPtr& e : second) {
+        EXPECT_FALSE(first.contains(e)) << e->title->toStdString();
+        EXPECT_TRUE(e->storeRef);
+    }
+    // Each object of a fetch is a different occurrence.
+    QSet<const Event*> distinct;
+    for (const EventPtr& e : second)
+        distinct.insert(e.get());
+    EXPECT_EQ(distinct.size(), second.size());
+
+    // A changed copy is still saved as that occurrence alone.
+    EventPtr moved;
+    for (const EventPtr& e : second)
+        if (e->title == QStringLiteral("Team (moved)"))
+            moved = e;
+    ASSERT_TRUE(moved);
+    moved->notes = QStringLiteral("saved");
+    ASSERT_TRUE(succeeded(store->save(moved, EventSpan::ThisEvent)));
+    QStringList expected = onDisk;
+    for (QString& line : expected)
+        if (line.contains(QLatin1String(" Team (moved) ")))
+            line.replace(QLatin1String(" Team (moved)  "), QLatin1String(" Team (moved) saved "));
+    expected.sort();
+    EXPECT_EQ(describe(query(from, to)), expected);
+}
+
+TEST_F(StoreBehaviourTest, CurrentUserFollowsTheAddressList)
+{
+    addFixture(QStringLiteral("write/roundtrip-lf.ics"));
+    open();
+    const QString from = QStringLiteral("2026-03-10T00:00:00");
+    const QString to = QStringLiteral("2026-03-11T00:00:00");
+    struct Case {
+        QStringList addresses;
+        bool me, bob, organizer;
+    };
+    const Case cases[] = {
+        {{}, false, false, false},
+        {{QStringLiteral("ME@example.com")}, true, false, false},
+        {{QStringLiteral("mailto:alice@example.com"), QStringLiteral("bob@example.com")}, false, true, true},
+        {{}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        store->setUserEmailAddresses(c.addresses);
+        for (int round = 0; round < 2; ++round) { // built once, then from what was kept
+            const QList<EventPtr> list = query(from, to);
+            ASSERT_EQ(list.size(), 1);
+            const EventPtr& e = list.first();
+            ASSERT_EQ(e->attendees.size(), 2);
+            EXPECT_EQ(e->attendees[0].isCurrentUser, c.me) << c.addresses.join(u',').toStdString();
+            EXPECT_EQ(e->attendees[1].isCurrentUser, c.bob) << c.addresses.join(u',').toStdString();
+            EXPECT_EQ(e->organizer->isCurrentUser, c.organizer) << c.addresses.join(u',').toStdString();
+        }
+    }
+}
