@@ -109,7 +109,7 @@ std::shared_ptr<CalendarData> CalendarData::build(const CalendarContent& content
         e.slot = slot++;
     for (Entry& e : data->longSingles)
         e.slot = slot++;
-    data->builtSingles.resize(size_t(slot));
+    data->singleSlots = size_t(slot);
     return data;
 }
 
@@ -150,11 +150,37 @@ std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) c
         }
     }
     std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
-    b->built.resize(b->occurrences.size());
     std::lock_guard lock(cacheMutex);
     if (buckets.size() > 256)
         buckets.clear();
     return buckets.emplace(index, std::move(b)).first->second;
+}
+
+// ---- Built events ----------------------------------------------------------------------
+
+BuiltEvents::BuiltEvents(size_t count, const QStringList& userEmails)
+    : m_userEmails(userEmails)
+    , m_count(count)
+    , m_slots(new std::atomic<const Event*>[count])
+{
+    for (size_t i = 0; i < count; ++i)
+        m_slots[i].store(nullptr, std::memory_order_relaxed);
+}
+
+BuiltEvents::~BuiltEvents()
+{
+    for (size_t i = 0; i < m_count; ++i)
+        delete m_slots[i].load(std::memory_order_relaxed);
+}
+
+std::shared_ptr<const BuiltEvents> BuiltEventsHolder::forAddresses(size_t count, const QStringList& userEmails) const
+{
+    std::lock_guard lock(m_mutex);
+    // Lists copied from one snapshot share their data, so this is a pointer comparison
+    // unless the addresses were changed.
+    if (!m_set || m_set->userEmails() != userEmails)
+        m_set = std::make_shared<const BuiltEvents>(count, userEmails);
+    return m_set;
 }
 
 // ---- Private ---------------------------------------------------------------------------
@@ -271,25 +297,6 @@ EventPtr EventStore::Private::materialize(const CalendarData& cal, int itemIndex
                                           const Recurrence::Instance* instance, const QStringList& userEmails) const
 {
     return build(cal.calendar, cal.items[itemIndex], componentIndex, instance, userEmails, true);
-}
-
-EventPtr EventStore::Private::cachedCopy(const CalendarData& cal, std::shared_ptr<const Event>& slot, int itemIndex,
-                                         int componentIndex, const Recurrence::Instance* instance,
-                                         const QStringList& userEmails) const
-{
-    std::shared_ptr<const Event> built;
-    {
-        std::lock_guard lock(cal.builtMutex);
-        built = slot;
-    }
-    // Lists copied from the snapshot's share its data, so this is a pointer comparison
-    // unless the addresses were changed.
-    if (!built || built->storeRef->userEmails != userEmails) {
-        built = materialize(cal, itemIndex, componentIndex, instance, userEmails);
-        std::lock_guard lock(cal.builtMutex);
-        slot = built;
-    }
-    return std::make_shared<Event>(*built);
 }
 
 Event EventStore::Private::asRead(const EventStoreRef& ref)
@@ -561,14 +568,21 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
         // Single events and overrides.
         auto first = std::lower_bound(cal.singles.begin(), cal.singles.end(), ws - cal.maxSingleSpan,
                                       [](const CalendarData::Entry& e, qint64 t) { return e.start < t; });
+        std::shared_ptr<const BuiltEvents> singles;
+        auto single = [&](const CalendarData::Entry& e) {
+            if (!singles)
+                singles = cal.builtSingles.forAddresses(cal.singleSlots, snap->userEmails);
+            const Event& built = singles->get(size_t(e.slot), [&] {
+                return std::move(*d->materialize(cal, e.item, e.component, nullptr, snap->userEmails));
+            });
+            out.append(std::make_shared<Event>(built));
+        };
         for (auto it = first; it != cal.singles.end() && it->start < we; ++it)
             if (Recurrence::overlaps(it->start, it->end, ws, we))
-                out.append(d->cachedCopy(cal, cal.builtSingles[size_t(it->slot)], it->item, it->component, nullptr,
-                                         snap->userEmails));
+                single(*it);
         for (const CalendarData::Entry& e : cal.longSingles)
             if (Recurrence::overlaps(e.start, e.end, ws, we))
-                out.append(d->cachedCopy(cal, cal.builtSingles[size_t(e.slot)], e.item, e.component, nullptr,
-                                         snap->userEmails));
+                single(e);
 
         if (cal.series.empty())
             continue;
@@ -584,13 +598,18 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
             const qint64 from = b == firstBucket ? ws - bucket->maxSpan : std::max(ws, b * CalendarData::bucketSeconds);
             auto it = std::lower_bound(bucket->occurrences.begin(), bucket->occurrences.end(), from,
                                        [](const CalendarData::Occurrence& o, qint64 t) { return o.start < t; });
+            std::shared_ptr<const BuiltEvents> built;
             for (; it != bucket->occurrences.end() && it->start < we; ++it) {
                 if (!Recurrence::overlaps(it->start, it->end, ws, we))
                     continue;
-                const CalendarData::Series& se = cal.series[it->series];
-                const Recurrence::Instance in{it->key, it->start, it->end, it->startLocal};
-                out.append(d->cachedCopy(cal, bucket->built[size_t(it - bucket->occurrences.begin())], se.item,
-                                         se.component, &in, snap->userEmails));
+                if (!built)
+                    built = bucket->built.forAddresses(bucket->occurrences.size(), snap->userEmails);
+                const Event& event = built->get(size_t(it - bucket->occurrences.begin()), [&] {
+                    const CalendarData::Series& se = cal.series[it->series];
+                    const Recurrence::Instance in{it->key, it->start, it->end, it->startLocal};
+                    return std::move(*d->materialize(cal, se.item, se.component, &in, snap->userEmails));
+                });
+                out.append(std::make_shared<Event>(event));
             }
         }
         // Dense rules, and every rule for a very long window, are expanded for this window

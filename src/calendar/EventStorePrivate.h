@@ -9,12 +9,57 @@
 #include <QHash>
 #include <QMutex>
 #include <QTimer>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
 /// One calendar's items and the index the window queries use. Immutable once built except
 /// for the cache of expanded repeating events, which has its own lock (worker threads query).
+/// Events as handed out, built at first use, for one list of user addresses (the attendee
+/// marks depend on it): every fetch gets its own copy of a built event, so a caller's unsaved
+/// change never reaches another fetch. A slot is filled once and never replaced, so readers
+/// holding the set read it without a lock; other addresses get a new set.
+class BuiltEvents {
+public:
+    BuiltEvents(size_t count, const QStringList& userEmails);
+    ~BuiltEvents();
+    BuiltEvents(const BuiltEvents&) = delete;
+    BuiltEvents& operator=(const BuiltEvents&) = delete;
+
+    const QStringList& userEmails() const { return m_userEmails; }
+    /// The event in `slot`, made by `make` when the slot is empty (racing builders keep the first).
+    template <typename Make>
+    const Event& get(size_t slot, Make&& make) const
+    {
+        const Event* e = m_slots[slot].load(std::memory_order_acquire);
+        if (!e) {
+            const Event* fresh = new Event(make());
+            if (m_slots[slot].compare_exchange_strong(e, fresh, std::memory_order_acq_rel))
+                e = fresh;
+            else
+                delete fresh; // another thread filled it first; `e` is its event
+        }
+        return *e;
+    }
+
+private:
+    QStringList m_userEmails;
+    size_t m_count = 0;
+    std::unique_ptr<std::atomic<const Event*>[]> m_slots;
+};
+
+/// Where a calendar keeps the built events of one list of entries (guarded by its own lock).
+class BuiltEventsHolder {
+public:
+    /// The set for `userEmails`, made (empty) when there is none yet or it was for other addresses.
+    std::shared_ptr<const BuiltEvents> forAddresses(size_t count, const QStringList& userEmails) const;
+
+private:
+    mutable std::mutex m_mutex;
+    mutable std::shared_ptr<const BuiltEvents> m_set;
+};
+
 struct CalendarData {
     CalendarPtr calendar;
     CalendarBackend* backend = nullptr;
@@ -25,7 +70,7 @@ struct CalendarData {
         qint64 end = 0;
         int item = 0;
         int component = 0;
-        int slot = 0; ///< index into `builtSingles`
+        int slot = 0; ///< index into `builtSingles`' sets
     };
     std::vector<Entry> singles;     ///< single events and overrides, by start
     qint64 maxSingleSpan = 0;
@@ -49,19 +94,14 @@ struct CalendarData {
     struct Bucket {
         std::vector<Occurrence> occurrences; ///< by start
         qint64 maxSpan = 0;
-        /// The built event of each occurrence (same index), guarded by `builtMutex`.
-        mutable std::vector<std::shared_ptr<const Event>> built;
+        BuiltEventsHolder built; ///< the event of each occurrence (same index)
     };
     static constexpr qint64 bucketSeconds = qint64(1) << 21; // about 24 days
     mutable std::mutex cacheMutex;
     mutable std::unordered_map<qint64, std::shared_ptr<const Bucket>> buckets;
 
-    /// Events as handed out, built at first use: every fetch gets its own copy, so a caller's
-    /// unsaved change never reaches another fetch. Each built event remembers (in its store
-    /// reference) the user addresses its attendees were marked with, and is built again when
-    /// those change.
-    mutable std::mutex builtMutex;
-    mutable std::vector<std::shared_ptr<const Event>> builtSingles; ///< by Entry::slot
+    BuiltEventsHolder builtSingles; ///< the event of each single, by Entry::slot
+    size_t singleSlots = 0;
 
     std::shared_ptr<const Bucket> bucket(qint64 index) const;
     static std::shared_ptr<CalendarData> build(const CalendarContent& content, CalendarBackend* backend);
@@ -105,10 +145,6 @@ struct EventStore::Private {
 
     EventPtr materialize(const CalendarData& cal, int item, int component, const Recurrence::Instance* instance,
                          const QStringList& userEmails) const;
-    /// A fresh copy of the event cached in `slot` (one of `cal`'s built events), building it
-    /// first when the slot is empty or was built for other user addresses.
-    EventPtr cachedCopy(const CalendarData& cal, std::shared_ptr<const Event>& slot, int item, int component,
-                        const Recurrence::Instance* instance, const QStringList& userEmails) const;
     /// The event object for a component (and occurrence); `withRef` adds the store's bookkeeping.
     static EventPtr build(const CalendarPtr& calendar, const IcalItemPtr& item, int component, const Recurrence::Instance* instance,
                           const QStringList& userEmails, bool withRef);
