@@ -20,7 +20,18 @@ struct SortKey {
     qint64 sortTime = 0;
     quint64 color = 0;
     bool task = false;
-    QString title;
+    const QString* rawTitle = nullptr; ///< the event's title (null when it has none)
+    mutable bool hasTitle = false;
+    mutable QString title;             ///< comparableText(*rawTitle), made when first compared
+
+    const QString& comparable() const
+    {
+        if (!hasTitle) {
+            title = rawTitle ? comparableText(*rawTitle) : QString();
+            hasTitle = true;
+        }
+        return title;
+    }
 };
 
 /// The listed day: its first instant and local date. Sort times are kept as milliseconds
@@ -34,16 +45,22 @@ struct DayWindow {
     bool uniform = true;  ///< the day has 24 hours
 };
 
-DayWindow windowOf(const QDateTime& day)
+DayWindow windowOf(const QDateTime& dayStart, const QDateTime& nextDayStart)
 {
-    const QDateTime start = DateUtils::startOfDay(day).toLocalTime();
-    const QDateTime next = DateUtils::plusDays(start, 1);
+    const QDateTime start = dayStart.toLocalTime();
+    const QDateTime& next = nextDayStart;
     DayWindow w;
     w.start = start.toMSecsSinceEpoch();
     w.date = start.date();
     w.startWall = start.time().msecsSinceStartOfDay();
     w.uniform = next.toMSecsSinceEpoch() - w.start == 24 * 3600 * 1000;
     return w;
+}
+
+DayWindow windowOf(const QDateTime& day)
+{
+    const QDateTime start = DateUtils::startOfDay(day);
+    return windowOf(start, DateUtils::plusDays(start, 1));
 }
 
 /// The sort time of `e` on the day, in the units described at `DayWindow`.
@@ -66,7 +83,7 @@ SortKey keyFor(const DayWindow& day, const Event& e)
     k.sortTime = sortKeyTime(day, e);
     k.color = colorOrderKey(e.calendar);
     k.task = EventTags::isTask(e);
-    k.title = comparableText(e.title.value_or(QString()));
+    k.rawTitle = e.title ? &*e.title : nullptr;
     return k;
 }
 
@@ -86,7 +103,7 @@ Ordering byKey(SortOption::Value option, const SortKey& a, const SortKey& b)
             return Ordering::undecided;
         return a.task ? Ordering::aFirst : Ordering::bFirst;
     case SortOption::alphabetical: {
-        const int c = compareCodePoints(a.title, b.title);
+        const int c = compareCodePoints(a.comparable(), b.comparable());
         if (c == 0)
             return Ordering::undecided;
         return c < 0 ? Ordering::aFirst : Ordering::bFirst;
@@ -102,7 +119,7 @@ bool before(SortOption::Value primary, SortOption::Value secondary, const SortKe
         o = byKey(secondary, a, b);
     if (o != Ordering::undecided)
         return o == Ordering::aFirst;
-    return compareCodePoints(a.title, b.title) < 0;
+    return compareCodePoints(a.comparable(), b.comparable()) < 0;
 }
 
 bool isAscii(const QString& s)
@@ -211,11 +228,10 @@ std::function<bool(const EventPtr&, const EventPtr&)> eventOrder(const QDateTime
     };
 }
 
-void sortEvents(QList<EventPtr>& events, const QDateTime& day, SortOption::Value primary, SortOption::Value secondary)
+namespace {
+
+void sortByKeys(QList<EventPtr>& events, const DayWindow& window, SortOption::Value primary, SortOption::Value secondary)
 {
-    if (events.size() < 2)
-        return;
-    const DayWindow window = windowOf(day);
     std::vector<SortKey> keys;
     keys.reserve(events.size());
     for (const EventPtr& e : std::as_const(events))
@@ -228,8 +244,25 @@ void sortEvents(QList<EventPtr>& events, const QDateTime& day, SortOption::Value
     QList<EventPtr> sorted;
     sorted.reserve(events.size());
     for (qsizetype i : order)
-        sorted.append(events[i]);
+        sorted.append(std::move(events[i]));
     events = std::move(sorted);
+}
+
+} // namespace
+
+void sortEvents(QList<EventPtr>& events, const QDateTime& day, SortOption::Value primary, SortOption::Value secondary)
+{
+    if (events.size() < 2)
+        return;
+    sortByKeys(events, windowOf(day), primary, secondary);
+}
+
+void sortEvents(QList<EventPtr>& events, const QDateTime& dayStart, const QDateTime& nextDayStart,
+                SortOption::Value primary, SortOption::Value secondary)
+{
+    if (events.size() < 2)
+        return;
+    sortByKeys(events, windowOf(dayStart, nextDayStart), primary, secondary);
 }
 
 } // namespace EventOrder

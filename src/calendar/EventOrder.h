@@ -41,5 +41,9 @@ std::function<bool(const EventPtr&, const EventPtr&)> eventOrder(const QDateTime
 /// Sorts `events` in place, stably, by `eventOrder(day, primary, secondary)`. Each event's
 /// sort keys are computed once, so this is the fast way to order a whole list.
 void sortEvents(QList<EventPtr>& events, const QDateTime& day, SortOption::Value primary, SortOption::Value secondary);
+/// The same, for a caller that already has the day's bounds: `dayStart` is
+/// `DateUtils::startOfDay(day)` and `nextDayStart` is `DateUtils::plusDays(dayStart, 1)`.
+void sortEvents(QList<EventPtr>& events, const QDateTime& dayStart, const QDateTime& nextDayStart,
+                SortOption::Value primary, SortOption::Value secondary);
 
 } // namespace EventOrder

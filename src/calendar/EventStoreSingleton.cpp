@@ -139,6 +139,6 @@ QList<EventPtr> EventStoreSingleton::eventsForDay(const QDateTime& day, EventFil
         }
         return false;
     });
-    EventOrder::sortEvents(events, day, primary, secondary);
+    EventOrder::sortEvents(events, start, end, primary, secondary);
     return events;
 }

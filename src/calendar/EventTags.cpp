@@ -96,7 +96,10 @@ QString head(const QString& notes)
 
 bool isTask(const Event& event)
 {
-    const QString h = head(notesOf(event));
+    // Most notes carry no tags: answer those without copying anything.
+    if (!event.notes || !event.notes->startsWith(QLatin1Char('@')))
+        return false;
+    const QString h = head(*event.notes);
     return h.contains(kUnfinished) || h.contains(kCompleted);
 }
 

@@ -1,6 +1,7 @@
 #include "calendar/EventOrder.h"
 
 #include "QtPrinters.h"
+#include "pages/DateUtils.h"
 
 #include <QTimeZone>
 #include <algorithm>
@@ -47,13 +48,18 @@ QStringList titles(const QList<EventPtr>& events)
     return out;
 }
 
-/// Sorts with the fast path and with the plain comparator; both must agree.
+/// Sorts with the fast path, with the fast path given the day's bounds, and with the plain
+/// comparator; all must agree.
 QStringList sorted(QList<EventPtr> events, const QDateTime& day, SortOption::Value p, SortOption::Value s)
 {
     QList<EventPtr> viaComparator = events;
     std::stable_sort(viaComparator.begin(), viaComparator.end(), eventOrder(day, p, s));
+    QList<EventPtr> viaBounds = events;
+    const QDateTime dayStart = DateUtils::startOfDay(day);
+    sortEvents(viaBounds, dayStart, DateUtils::plusDays(dayStart, 1), p, s);
     sortEvents(events, day, p, s);
     EXPECT_EQ(titles(events), titles(viaComparator));
+    EXPECT_EQ(titles(viaBounds), titles(viaComparator));
     return titles(events);
 }
 
