@@ -14,8 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-/// One calendar's items and the index the window queries use. Immutable once built except
-/// for the cache of expanded repeating events, which has its own lock (worker threads query).
 /// Events as handed out, built at first use, for one list of user addresses (the attendee
 /// marks depend on it): every fetch gets its own copy of a built event, so a caller's unsaved
 /// change never reaches another fetch. A slot is filled once and never replaced, so readers
@@ -60,6 +58,9 @@ private:
     mutable std::shared_ptr<const BuiltEvents> m_set;
 };
 
+/// One calendar's items and the index the window queries use. Immutable once built except
+/// for the caches of expanded repeating events and of built events, each with its own lock
+/// (worker threads query).
 struct CalendarData {
     CalendarPtr calendar;
     CalendarBackend* backend = nullptr;
