@@ -112,6 +112,29 @@ BENCHMARK(BM_EventsForDay)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
+/// The first time a day is asked for: the store builds each event before handing out copies
+/// (later fetches copy what it kept). A new list of user addresses before each iteration makes
+/// every event be built again.
+void BM_EventsForDayFirstTime(benchmark::State& state)
+{
+    const QDateTime day = kDay.startOfDay();
+    EventStore* store = g_fixture->store->eventStore();
+    int round = 0;
+    qsizetype count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store->setUserEmailAddresses({QStringLiteral("user%1@example.com").arg(++round)});
+        state.ResumeTiming();
+        const QList<EventPtr> events =
+            g_fixture->store->eventsForDay(day, EventFilter::both, SortOption::startTime, SortOption::calendar);
+        count = events.size();
+        benchmark::DoNotOptimize(events.constData());
+    }
+    if (count != kEventsOnDay)
+        state.SkipWithError("the day does not hold the expected 30 events");
+}
+BENCHMARK(BM_EventsForDayFirstTime)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
 /// The store's window query alone, for comparison: what the day query adds is the rest.
 void BM_StoreWindowQuery(benchmark::State& state)
 {
