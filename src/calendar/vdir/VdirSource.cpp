@@ -13,7 +13,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cerrno>
 #include <dirent.h>
-#include <malloc.h>
 #include <fcntl.h>
 #include <cstring>
 #include <sys/stat.h>
@@ -355,7 +354,6 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
 
     // Every file of every calendar in one parallel pass: an unchanged file costs one stat, a
     // new or changed one an open, a stat of the open file, one read and the parse.
-    int parsed = 0;
     auto examine = [&dirs](Pending& p) {
         const Folder& f = dirs[size_t(p.folder)];
         const QByteArray& name = p.file.encoded;
@@ -400,7 +398,6 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     for (Pending& p : pending) {
         Folder& f = dirs[size_t(p.folder)];
         if (p.item != p.previous) {
-            ++parsed;
             f.changed = true;
         } else if (p.item) {
             ++f.reused;
@@ -418,12 +415,6 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
                 ItemCache::write(cache, folder, items);
             }));
         }
-    }
-    if (parsed > 256) {
-        // Parsing leaves the worker threads' malloc arenas full of freed blocks; hand them
-        // back so a large calendar does not keep the parser's peak resident.
-        pending.clear();
-        ::malloc_trim(0);
     }
     return out;
 }
