@@ -131,16 +131,21 @@ bool isIana(const QByteArray& id)
 {
     if (id.isEmpty())
         return false;
-    // Asked for every time value read; the answers are kept.
+    // Asked for every time value read; the answers are kept, and each reading thread
+    // remembers its last one (files name the same zone over and over).
+    thread_local QByteArray lastId;
+    thread_local bool lastAnswer = false;
+    if (id == lastId)
+        return lastAnswer;
     static QMutex mutex;
     static QHash<QByteArray, bool> known;
     QMutexLocker lock(&mutex);
     auto it = known.constFind(id);
-    if (it != known.constEnd())
-        return it.value();
-    const bool available = QTimeZone::isTimeZoneIdAvailable(id);
-    if (known.size() < 4096)
+    const bool available = it != known.constEnd() ? it.value() : QTimeZone::isTimeZoneIdAvailable(id);
+    if (it == known.constEnd() && known.size() < 4096)
         known.insert(id, available);
+    lastId = id;
+    lastAnswer = available;
     return available;
 }
 
@@ -263,13 +268,23 @@ ZonePtr resolve(const QByteArray& tzid, icalcomponent* vtimezone)
         return {};
     // An IANA name (possibly behind a vendor prefix) is the system's zone: one shared object
     // per name instead of one expansion per file.
+    thread_local QByteArray lastTzid;
+    thread_local ZonePtr lastSystemZone; // system zones live as long as the program
+    if (lastSystemZone && tzid == lastTzid)
+        return lastSystemZone;
     QByteArray iana;
     if (isIana(tzid))
         iana = tzid;
     else if (tzid.startsWith('/'))
         iana = ianaIdFor(tzid);
-    if (!iana.isEmpty())
-        return system(iana);
+    if (!iana.isEmpty()) {
+        ZonePtr zone = system(iana);
+        if (zone) {
+            lastTzid = tzid;
+            lastSystemZone = zone;
+        }
+        return zone;
+    }
 
     if (vtimezone) {
         QByteArray text;
