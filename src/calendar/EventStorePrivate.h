@@ -97,7 +97,7 @@ struct CalendarData {
         qint64 maxSpan = 0;
         BuiltEventsHolder built; ///< the event of each occurrence (same index)
     };
-    static constexpr qint64 bucketSeconds = qint64(1) << 21; // about 24 days
+    static constexpr qint64 bucketSeconds = qint64(1) << 19; // about 6 days: the first week shown expands little
     mutable std::mutex cacheMutex;
     mutable std::unordered_map<qint64, std::shared_ptr<const Bucket>> buckets;
 
