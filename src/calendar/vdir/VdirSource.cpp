@@ -70,14 +70,14 @@ QMutex& reportedMutex()
     return m;
 }
 
-/// Cache files are written by one thread that runs only when nothing else wants the CPU,
-/// so writing them never delays showing the calendars that were just read.
+/// Cache files are written by one thread of their own, so writing them never holds up the
+/// shared pool that indexes and queries the calendars just read. (Not at idle priority: the
+/// program waits for the last write when it closes, which a busy system could starve.)
 QThreadPool* cacheWriters()
 {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;
         p->setMaxThreadCount(1);
-        p->setThreadPriority(QThread::IdlePriority);
         return p;
     }();
     return pool;
