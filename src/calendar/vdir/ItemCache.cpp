@@ -23,7 +23,9 @@ constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 constexpr qint64 racyWindowNs = 2000000000LL;
 
 // The encoder writes every field of these types; a new field must be added to it (and the
-// format version raised) before these sizes are updated.
+// format version raised) before these sizes are updated. (Checked where the sizes are known:
+// 64-bit builds.)
+#if QT_POINTER_SIZE == 8
 static_assert(sizeof(Event) == 528, "Event changed: update the item cache encoder");
 static_assert(sizeof(IcalComponentData) == 272, "IcalComponentData changed: update the item cache encoder");
 static_assert(sizeof(IcalTimeValue) == 64, "IcalTimeValue changed: update the item cache encoder");
@@ -31,6 +33,7 @@ static_assert(sizeof(RecurrenceRule) == 176, "RecurrenceRule changed: update the
 static_assert(sizeof(Alarm) == 64, "Alarm changed: update the item cache encoder");
 static_assert(sizeof(Participant) == 88, "Participant changed: update the item cache encoder");
 static_assert(sizeof(IcalItem) == 120, "IcalItem changed: update the item cache encoder");
+#endif
 
 /// What makes decoded items valid at all: this binary, libical, Qt, the zone database and
 /// the user's zone (floating times are read in it).
