@@ -218,15 +218,26 @@ ZonePtr system(const QByteArray& ianaId)
         return {};
     if (ianaId == "UTC" || ianaId == "Etc/UTC" || ianaId == "GMT")
         return utc();
+    // Asked for every zoned time read; each reading thread remembers its last zone (files
+    // name the same one over and over, and system zones live as long as the program).
+    thread_local QByteArray lastId;
+    thread_local ZonePtr lastZone;
+    if (lastZone && ianaId == lastId)
+        return lastZone;
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
     auto it = r.system.constFind(ianaId);
-    if (it != r.system.constEnd())
-        return it.value();
-    if (!isIana(ianaId))
-        return {};
-    ZonePtr z = std::make_shared<SystemZone>(QTimeZone(ianaId), ianaId);
-    r.system.insert(ianaId, z);
+    ZonePtr z;
+    if (it != r.system.constEnd()) {
+        z = it.value();
+    } else {
+        if (!isIana(ianaId))
+            return {};
+        z = std::make_shared<SystemZone>(QTimeZone(ianaId), ianaId);
+        r.system.insert(ianaId, z);
+    }
+    lastId = ianaId;
+    lastZone = z;
     return z;
 }
 
@@ -268,23 +279,13 @@ ZonePtr resolve(const QByteArray& tzid, icalcomponent* vtimezone)
         return {};
     // An IANA name (possibly behind a vendor prefix) is the system's zone: one shared object
     // per name instead of one expansion per file.
-    thread_local QByteArray lastTzid;
-    thread_local ZonePtr lastSystemZone; // system zones live as long as the program
-    if (lastSystemZone && tzid == lastTzid)
-        return lastSystemZone;
     QByteArray iana;
     if (isIana(tzid))
         iana = tzid;
     else if (tzid.startsWith('/'))
         iana = ianaIdFor(tzid);
-    if (!iana.isEmpty()) {
-        ZonePtr zone = system(iana);
-        if (zone) {
-            lastTzid = tzid;
-            lastSystemZone = zone;
-        }
-        return zone;
-    }
+    if (!iana.isEmpty())
+        return system(iana);
 
     if (vtimezone) {
         QByteArray text;

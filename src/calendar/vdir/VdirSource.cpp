@@ -189,13 +189,6 @@ FileStamp VdirSource::stampOfStat(const struct stat& st)
     return s;
 }
 
-QByteArray VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem)
-{
-    QByteArray bytes;
-    readOpened(fd, expectedSize, problem, bytes);
-    return bytes;
-}
-
 void VdirSource::readOpened(int fd, qint64 expectedSize, QString* problem, QByteArray& bytes)
 {
     // Read what is there now. The stamp was taken from this open file, so once the stated
@@ -235,7 +228,7 @@ bool VdirSource::readCurrent(const QString& path, const FileStamp& expected, QBy
     QString problem;
     const bool same = ::fstat(fd, &st) == 0 && stampOfStat(st) == expected;
     if (same)
-        *bytes = readOpened(fd, expected.size, &problem);
+        readOpened(fd, expected.size, &problem, *bytes);
     ::close(fd);
     return same && problem.isEmpty() && bytes->size() == expected.size;
 }

@@ -46,10 +46,9 @@ public:
     /// Reads and parses a file open as `fd`, whose stamp was taken from that descriptor;
     /// logs a skipped or damaged file once per version.
     static IcalItemPtr readOpened(int fd, const QString& path, const FileStamp& stamp);
-    /// The bytes of an open file of about `expectedSize` bytes (read until EOF, or until the
-    /// expected size has arrived); empty with `problem` set when reading fails.
-    static QByteArray readOpened(int fd, qint64 expectedSize, QString* problem);
-    /// The same into `bytes`, whose allocation is reused.
+    /// Reads an open file of about `expectedSize` bytes into `bytes` (reusing its allocation)
+    /// until EOF or until the expected size has arrived; empty with `problem` set when reading
+    /// fails.
     static void readOpened(int fd, qint64 expectedSize, QString* problem, QByteArray& bytes);
 
 private:
