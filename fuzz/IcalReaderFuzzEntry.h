@@ -3,15 +3,81 @@
 // One input through everything that reads an untrusted calendar file: the reader, the
 // expansion of every repeating event over two windows (one far from the start), the cut
 // used by "this and future" edits, and the editable document with its serialiser. Used by
-// the libFuzzer target and by the corpus test.
+// the libFuzzer target and by the corpus test. Where the quick reader takes a file, what it
+// reads must equal what libical reads; `quickReaderDifference` says where it does not.
 #include "calendar/IcalConvert.h"
 #include "calendar/IcalItem.h"
+#include "calendar/IcalQuickReader.h"
 #include "calendar/IcalWriter.h"
 #include "calendar/Recurrence.h"
 
 #include <QByteArray>
+#include <QStringList>
 
-inline void exerciseIcalReader(const QByteArray& bytes)
+inline QString describeTime(const IcalTimeValue& t)
+{
+    if (!t.valid)
+        return QStringLiteral("invalid");
+    return QStringLiteral("%1 date=%2 utc=%3 floating=%4 zone=%5 tzid=%6")
+        .arg(t.local).arg(t.isDate).arg(t.isUtc).arg(t.isFloating)
+        .arg(t.zone ? QString::fromUtf8(t.zone->id()) : QStringLiteral("-"), QString::fromUtf8(t.tzid));
+}
+
+/// Every field of a component that indexing, expansion or display reads, one line each.
+inline QStringList describeComponent(const IcalComponentData& c)
+{
+    const Event& e = c.prototype();
+    QStringList alarms, people;
+    for (const Alarm& a : e.alarms)
+        alarms << QStringLiteral("%1/%2/%3/%4/%5").arg(a.relativeOffset.value_or(-1)).arg(a.relatedToEnd)
+                      .arg(a.absoluteDate.toString(Qt::ISODate), a.action).arg(a.isPlaceholder);
+    for (const Participant& p : e.attendees)
+        people << QStringLiteral("%1/%2/%3/%4").arg(p.name, p.emailAddress).arg(int(p.participantStatus)).arg(int(p.role));
+    return {QStringLiteral("index %1 uid %2").arg(c.componentIndex).arg(QString::fromUtf8(c.uid)),
+            QStringLiteral("start ") + describeTime(c.dtstart),
+            QStringLiteral("length %1s %2d allday=%3 cancelled=%4").arg(c.durationSecs).arg(c.durationDays).arg(c.isAllDay).arg(c.cancelled),
+            QStringLiteral("recurrence-id %1 ").arg(c.hasRecurrenceId) + describeTime(c.recurrenceId),
+            QStringLiteral("rules %1 rdates %2 exdates %3").arg(c.rules.size()).arg(c.rdates.size()).arg(c.exdates.size()),
+            QStringLiteral("title ") + e.title.value_or(QStringLiteral("<none>")),
+            QStringLiteral("notes ") + e.notes.value_or(QStringLiteral("<none>")),
+            QStringLiteral("location ") + e.location.value_or(QStringLiteral("<none>")),
+            QStringLiteral("url %1 availability %2 status %3").arg(e.URL.toString()).arg(int(e.availability)).arg(int(e.status)),
+            QStringLiteral("zone %1 allday=%2 detached=%3").arg(QString::fromUtf8(e.timeZone)).arg(e.isAllDay).arg(e.isDetached),
+            QStringLiteral("created %1 modified %2").arg(e.creationDate.toString(Qt::ISODate), e.lastModifiedDate.toString(Qt::ISODate)),
+            QStringLiteral("alarms ") + alarms.join(QLatin1Char(' ')),
+            QStringLiteral("people ") + people.join(QLatin1Char(' ')),
+            QStringLiteral("organizer ") + (e.organizer ? e.organizer->emailAddress : QStringLiteral("-")),
+            QStringLiteral("rules in model %1").arg(e.recurrenceRules.size())};
+}
+
+/// Empty when the quick reader declines the bytes or reads them as libical does; otherwise
+/// the first line where the two differ.
+inline QString quickReaderDifference(const QByteArray& bytes)
+{
+    const IcalReader::Result full = IcalReader::parseWithLibical(QStringLiteral("/fuzz/input.ics"), FileStamp(), bytes);
+    if (!full.problem.isEmpty() || !QByteArrayView(bytes).isValidUtf8())
+        return QString(); // files with problems never reach the quick reader
+    const IcalItemPtr quick = IcalQuickReader::read(QStringLiteral("/fuzz/input.ics"), FileStamp(), bytes);
+    if (!quick)
+        return QString();
+    if (!full.item)
+        return QStringLiteral("the quick reader took a file libical rejects");
+    if (full.item->floatingZone != quick->floatingZone)
+        return QStringLiteral("floating zone differs");
+    if (full.item->components.size() != quick->components.size())
+        return QStringLiteral("%1 events read by libical, %2 by the quick reader").arg(full.item->components.size()).arg(quick->components.size());
+    for (size_t i = 0; i < quick->components.size(); ++i) {
+        const QStringList a = describeComponent(full.item->components[i]);
+        const QStringList b = describeComponent(quick->components[i]);
+        for (qsizetype k = 0; k < a.size(); ++k)
+            if (a[k] != b[k])
+                return QStringLiteral("event %1: libical \"%2\", quick reader \"%3\"").arg(i).arg(a[k], b[k]);
+    }
+    return QString();
+}
+
+/// Returns `quickReaderDifference` of the bytes.
+inline QString exerciseIcalReader(const QByteArray& bytes)
 {
     IcalConvert::initLibical();
     FileStamp stamp;
@@ -34,4 +100,5 @@ inline void exerciseIcalReader(const QByteArray& bytes)
             doc.touch(0);
         (void)doc.serialize();
     }
+    return quickReaderDifference(bytes);
 }

@@ -6,6 +6,7 @@
 #include "IcalReaderFuzzEntry.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -15,6 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)pinned;
-    exerciseIcalReader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString difference = exerciseIcalReader(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (!difference.isEmpty()) {
+        fprintf(stderr, "quick reader differs from libical: %s\n", qPrintable(difference));
+        abort();
+    }
     return 0;
 }

@@ -153,6 +153,9 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
     QString why;
     if (!doc.load(bytes, &why))
         return error(StoreError::Kind::ReadOnly, QStringLiteral("%1: %2").arg(item.path, why));
+    for (int i = 0; i < doc.count(); ++i)
+        if (IcalReader::cannotWriteBack(doc.vevent(i)))
+            return error(StoreError::Kind::ReadOnly, QStringLiteral("%1 holds content that cannot be written back intact").arg(item.path));
 
     const int comp = ref->componentIndex;
     const int master = ref->masterIndex;

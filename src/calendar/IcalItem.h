@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+
 /// Identity of a file version on disk: a change of any of these means another program
 /// wrote it since we read it.
 struct FileStamp {
@@ -90,6 +91,8 @@ public:
         delete fresh;
         return *expected;
     }
+    /// How the encoded form is decoded (null for fields made decoded).
+    Decoder decoder() const { return m_decode; }
     /// The encoded form while the fields have not been decoded yet (for rewriting the cache).
     std::optional<QByteArrayView> encoded() const
     {
@@ -134,7 +137,7 @@ struct IcalItem {
     QString path;
     QString fileName;
     FileStamp stamp;
-    bool readOnly = false;          ///< the file holds content we could not write back intact
+    bool readOnly = false;          ///< the file holds content we could not write back intact (see `IcalReader::cannotWriteBack`)
     ZonePtr floatingZone;           ///< X-WR-TIMEZONE, or the user's zone
     std::vector<IcalComponentData> components;
 };
@@ -150,8 +153,15 @@ struct Result {
 };
 
 /// Parses one file's bytes. Never throws; a file that cannot be read as events gives a null
-/// item and a reason.
+/// item and a reason. Plain files are indexed by the quick reader, the rest by libical.
 Result parse(const QString& path, const FileStamp& stamp, const QByteArray& bytes);
+/// The same, always through libical with every field decoded at once.
+Result parseWithLibical(const QString& path, const FileStamp& stamp, const QByteArray& bytes);
+
+/// True when a VEVENT as libical read it holds something libical cannot write back intact
+/// (values it turned into errors, components it does not know). Items from the quick reader
+/// are only checked for this when they are about to be written.
+bool cannotWriteBack(icalcomponent_impl* vevent);
 
 /// Key of an occurrence: the Julian day for all-day series, the UTC instant otherwise.
 qint64 occurrenceKey(const IcalTimeValue& v, bool allDaySeries, const ZonePtr& floatingZone);

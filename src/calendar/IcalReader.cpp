@@ -1,6 +1,7 @@
 #include "calendar/IcalItem.h"
 
 #include "calendar/IcalConvert.h"
+#include "calendar/IcalQuickReader.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -154,28 +155,55 @@ qint64 occurrenceKey(const IcalTimeValue& v, bool allDaySeries, const ZonePtr& f
     return v.utc(floatingZone);
 }
 
+/// Why the bytes cannot be an iCalendar file at all, or an empty string.
+static QString problemWith(const QByteArray& bytes)
+{
+    if (bytes.size() > maxFileSize)
+        return QStringLiteral("file too large (%1 bytes)").arg(bytes.size());
+    if (bytes.contains('\0'))
+        return QStringLiteral("binary content");
+    const QByteArray head = bytes.left(64).trimmed();
+    if (!head.startsWith("BEGIN:VCALENDAR") && !head.startsWith("\xEF\xBB\xBF" "BEGIN:VCALENDAR"))
+        return QStringLiteral("not an iCalendar file");
+    if (!endsWithEndVcalendar(bytes))
+        return QStringLiteral("truncated (no END:VCALENDAR)");
+    return QString();
+}
+
+bool cannotWriteBack(icalcomponent* vevent)
+{
+    if (icalcomponent_count_errors(vevent) > 0)
+        return true;
+    for (icalcomponent* sub = icalcomponent_get_first_component(vevent, ICAL_ANY_COMPONENT); sub;
+         sub = icalcomponent_get_next_component(vevent, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind k = icalcomponent_isa(sub);
+        if (k == ICAL_NO_COMPONENT || k == ICAL_X_COMPONENT)
+            return true;
+    }
+    return false;
+}
+
 Result parse(const QString& path, const FileStamp& stamp, const QByteArray& bytes)
 {
     Result result;
-    if (bytes.size() > maxFileSize) {
-        result.problem = QStringLiteral("file too large (%1 bytes)").arg(bytes.size());
+    result.problem = problemWith(bytes);
+    if (!result.problem.isEmpty())
         return result;
+    if (QByteArrayView(bytes).isValidUtf8()) {
+        result.item = IcalQuickReader::read(path, stamp, bytes);
+        if (result.item)
+            return result;
     }
-    if (bytes.contains('\0')) {
-        result.problem = QStringLiteral("binary content");
-        return result;
-    }
-    const bool validUtf8 = QByteArrayView(bytes).isValidUtf8();
-    const QByteArray head = bytes.left(64).trimmed();
-    if (!head.startsWith("BEGIN:VCALENDAR") && !head.startsWith("\xEF\xBB\xBF" "BEGIN:VCALENDAR")) {
-        result.problem = QStringLiteral("not an iCalendar file");
-        return result;
-    }
+    return parseWithLibical(path, stamp, bytes);
+}
 
-    if (!endsWithEndVcalendar(bytes)) {
-        result.problem = QStringLiteral("truncated (no END:VCALENDAR)");
+Result parseWithLibical(const QString& path, const FileStamp& stamp, const QByteArray& bytes)
+{
+    Result result;
+    result.problem = problemWith(bytes);
+    if (!result.problem.isEmpty())
         return result;
-    }
+    const bool validUtf8 = QByteArrayView(bytes).isValidUtf8();
 
     icalcomponent* root = icalparser_parse_string(withoutSystemZones(bytes).constData());
     if (!root) {
@@ -266,14 +294,8 @@ Result parse(const QString& path, const FileStamp& stamp, const QByteArray& byte
         ++index;
         IcalComponentData data;
         data.componentIndex = index;
-        if (icalcomponent_count_errors(ev) > 0)
+        if (cannotWriteBack(ev))
             item->readOnly = true;
-        for (icalcomponent* sub = icalcomponent_get_first_component(ev, ICAL_ANY_COMPONENT); sub;
-             sub = icalcomponent_get_next_component(ev, ICAL_ANY_COMPONENT)) {
-            const icalcomponent_kind k = icalcomponent_isa(sub);
-            if (k == ICAL_NO_COMPONENT || k == ICAL_X_COMPONENT)
-                item->readOnly = true;
-        }
         if (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_UID_PROPERTY))
             data.uid = icalproperty_get_uid(p);
 

@@ -1,5 +1,6 @@
 #include "calendar/vdir/ItemCache.h"
 
+#include "calendar/IcalQuickReader.h"
 #include "calendar/vdir/VdirSource.h"
 
 #include <QCryptographicHash>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 3;
+constexpr quint32 formatVersion = 4;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -508,6 +509,11 @@ void readEvent(Reader& r, Event& e)
     e.timeZone = r.bytes();
 }
 
+/// How a cached event's fields are stored: in this file's encoding, or as the VEVENT text the
+/// quick reader kept.
+constexpr quint8 fieldsEncoded = 0;
+constexpr quint8 fieldsAsText = 1;
+
 /// The fields of a cached event, when first asked for. The cache file passed its checksum
 /// when it was read; should the fields still not decode, the event shows no fields rather
 /// than wrong ones.
@@ -536,11 +542,16 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
     for (const IcalComponentData& c : item.components) {
         w.i32(c.componentIndex);
         w.bytes(c.uid);
-        // The event fields are length-prefixed so that reading can leave them encoded.
-        if (const std::optional<QByteArrayView> encoded = c.fields->encoded()) {
+        // The event fields are length-prefixed so that reading can leave them encoded. Fields
+        // the quick reader kept as VEVENT text stay text.
+        const std::optional<QByteArrayView> encoded = c.fields->encoded();
+        const LazyEvent::Decoder decoder = c.fields->decoder();
+        if (encoded && (decoder == &decodeEvent || decoder == &IcalQuickReader::decodeFields)) {
+            w.u8(decoder == &decodeEvent ? fieldsEncoded : fieldsAsText);
             w.i32(qint32(encoded->size()));
             w.data.append(*encoded);
         } else {
+            w.u8(fieldsEncoded);
             const qsizetype lengthAt = w.data.size();
             w.i32(0);
             if (!writeEvent(w, c.prototype()))
@@ -588,9 +599,12 @@ IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calenda
             break;
         c.componentIndex = r.i32();
         c.uid = r.bytes();
+        const quint8 kind = r.u8();
+        if (kind != fieldsEncoded && kind != fieldsAsText)
+            r.fail();
         const QByteArrayView encoded = r.view(r.count());
         if (r.ok())
-            c.fields = std::make_shared<const LazyEvent>(source, encoded, &decodeEvent);
+            c.fields = std::make_shared<const LazyEvent>(source, encoded, kind == fieldsEncoded ? &decodeEvent : &IcalQuickReader::decodeFields);
         c.dtstart = readTime(r, zones);
         c.durationSecs = r.i64();
         c.durationDays = r.i32();

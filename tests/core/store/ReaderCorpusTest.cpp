@@ -1,7 +1,8 @@
 // Every fixture, the inputs the fuzzer found (tests/data/store/fuzz), and deterministic
 // damage of each (cut after every line, every line dropped, bytes flipped) go through the
 // reader, the expander and the editable document. The test passes when none of them crashes,
-// hangs or trips the sanitizers of a fuzzing build.
+// hangs or trips the sanitizers of a fuzzing build, and the quick reader reads every input it
+// takes exactly as libical does.
 #include "../../../fuzz/IcalReaderFuzzEntry.h"
 #include "TestEnvironment.h"
 
@@ -32,6 +33,10 @@ TEST(ReaderCorpus, DamagedInputsAreHandled)
     ASSERT_GT(inputs.size(), 10);
     QRandomGenerator rng(5545);
     int runs = 0;
+    auto exerciseIcalReader = [](const QByteArray& bytes) {
+        const QString difference = ::exerciseIcalReader(bytes);
+        EXPECT_TRUE(difference.isEmpty()) << qPrintable(difference) << "\n" << bytes.constData();
+    };
     for (const QByteArray& input : inputs) {
         exerciseIcalReader(input);
         const QList<QByteArray> lines = input.split('\n');

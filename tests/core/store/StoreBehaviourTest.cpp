@@ -214,6 +214,19 @@ TEST_F(StoreBehaviourTest, DamagedFilesAreSkippedWithOneLineEach)
     latin->title = QStringLiteral("x");
     EXPECT_EQ(std::get<StoreError>(store->save(latin, EventSpan::ThisEvent)).kind, StoreError::Kind::ReadOnly);
     EXPECT_EQ(readFile(calFolder + QStringLiteral("/invalid-utf8.ics")), before);
+
+    // A value libical cannot read back is found when the file is about to be written, also
+    // for files indexed without libical.
+    const QByteArray badValue = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\nUID:bad-value\r\n"
+                                "DTSTART:20260403T100000Z\r\nCREATED:sometime\r\nSUMMARY:Odd\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    writeFile(QStringLiteral("bad-value.ics"), badValue);
+    store->refreshSourcesIfNecessary();
+    EventPtr odd = store->calendarItem(calFolder + QStringLiteral("/bad-value.ics"));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->title, QStringLiteral("Odd"));
+    odd->title = QStringLiteral("x");
+    EXPECT_EQ(std::get<StoreError>(store->save(odd, EventSpan::ThisEvent)).kind, StoreError::Kind::ReadOnly);
+    EXPECT_EQ(readFile(calFolder + QStringLiteral("/bad-value.ics")), badValue);
 }
 
 TEST_F(StoreBehaviourTest, UidsNeverChooseWhereFilesGo)

@@ -1,0 +1,463 @@
+#include "calendar/IcalQuickReader.h"
+
+#include <optional>
+
+namespace {
+
+/// Names the reader looks at. Everything else in a VEVENT is left to the lazy decode.
+enum class Name { Other, Begin, End, Uid, DtStart, DtEnd, Duration, Status, Repeating, FloatingZone };
+
+struct Property {
+    Name name = Name::Other;
+    QByteArrayView params; ///< from the first ';' up to the value's ':', or empty
+    QByteArrayView value;
+};
+
+bool isNameChar(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+Name nameOf(QByteArrayView n)
+{
+    struct Known {
+        const char* text;
+        Name name;
+    };
+    static constexpr Known known[] = {
+        {"BEGIN", Name::Begin},          {"END", Name::End},
+        {"UID", Name::Uid},              {"DTSTART", Name::DtStart},
+        {"DTEND", Name::DtEnd},          {"DURATION", Name::Duration},
+        {"STATUS", Name::Status},        {"RRULE", Name::Repeating},
+        {"RDATE", Name::Repeating},      {"EXDATE", Name::Repeating},
+        {"EXRULE", Name::Repeating},     {"RECURRENCE-ID", Name::Repeating},
+        {"X-WR-TIMEZONE", Name::FloatingZone},
+    };
+    for (const Known& k : known)
+        if (n.compare(QByteArrayView(k.text), Qt::CaseInsensitive) == 0)
+            return k.name;
+    return Name::Other;
+}
+
+bool isUpper(QByteArrayView n)
+{
+    for (char c : n)
+        if (c >= 'a' && c <= 'z')
+            return false;
+    return true;
+}
+
+/// Splits one unfolded line; nullopt for a line without a name and a value. A name the
+/// reader looks at must be written in capitals: libical reads names in any case, and this
+/// reader only promises to match it on the common form.
+std::optional<Property> split(QByteArrayView line)
+{
+    qsizetype i = 0;
+    while (i < line.size() && isNameChar(line[i]))
+        ++i;
+    if (i == 0 || i == line.size() || (line[i] != ':' && line[i] != ';'))
+        return std::nullopt;
+    Property p;
+    const QByteArrayView name = line.first(i);
+    p.name = nameOf(name);
+    if (p.name != Name::Other && !isUpper(name))
+        return std::nullopt;
+    const qsizetype colon = line.indexOf(':', i);
+    if (colon < 0)
+        return std::nullopt;
+    p.params = line.sliced(i, colon - i);
+    p.value = line.sliced(colon + 1);
+    return p;
+}
+
+bool digits(QByteArrayView v, qsizetype from, qsizetype n, int* out)
+{
+    int x = 0;
+    for (qsizetype i = from; i < from + n; ++i) {
+        const char c = v[i];
+        if (c < '0' || c > '9')
+            return false;
+        x = x * 10 + (c - '0');
+    }
+    *out = x;
+    return true;
+}
+
+/// Resolves each TZID of one file once.
+class ZoneMemo {
+public:
+    /// Null for a TZID the system does not know (the full reader reports those).
+    ZonePtr resolve(QByteArrayView tzid)
+    {
+        if (m_zone && tzid == QByteArrayView(m_tzid))
+            return m_zone;
+        const QByteArray id = tzid.toByteArray();
+        if (TimeZones::ianaIdFor(id).isEmpty())
+            return nullptr;
+        ZonePtr zone = TimeZones::resolve(id, nullptr);
+        if (zone) {
+            m_tzid = id;
+            m_zone = zone;
+        }
+        return zone;
+    }
+    const QByteArray& lastTzid() const { return m_tzid; }
+
+private:
+    QByteArray m_tzid;
+    ZonePtr m_zone;
+};
+
+/// A DTSTART or DTEND in one of its three plain forms: VALUE=DATE with a date, a UTC time,
+/// or a local time with or without a TZID. Anything else is left to libical.
+std::optional<IcalTimeValue> timeOf(const Property& p, ZoneMemo& zones)
+{
+    QByteArrayView tzid;
+    bool dateValue = false;
+    const QByteArrayView params = p.params;
+    if (params.contains('"'))
+        return std::nullopt;
+    for (qsizetype pos = 0; pos < params.size();) {
+        qsizetype next = params.indexOf(';', pos + 1);
+        if (next < 0)
+            next = params.size();
+        const QByteArrayView param = params.sliced(pos + 1, next - pos - 1);
+        if (param.startsWith("TZID=") && tzid.isEmpty() && param.size() > 5)
+            tzid = param.sliced(5);
+        else if (param == "VALUE=DATE" && !dateValue)
+            dateValue = true;
+        else if (param != "VALUE=DATE-TIME")
+            return std::nullopt;
+        pos = next;
+    }
+    const QByteArrayView v = p.value;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const bool isDate = v.size() == 8;
+    const bool isUtc = v.size() == 16 && v[15] == 'Z';
+    if (isDate) {
+        if (!dateValue || !tzid.isEmpty())
+            return std::nullopt;
+    } else if (v.size() == 15 || isUtc) {
+        if (dateValue || v[8] != 'T' || (isUtc && !tzid.isEmpty()))
+            return std::nullopt;
+        if (!digits(v, 9, 2, &h) || !digits(v, 11, 2, &mi) || !digits(v, 13, 2, &s))
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!digits(v, 0, 4, &y) || !digits(v, 4, 2, &mo) || !digits(v, 6, 2, &d))
+        return std::nullopt;
+    const QDate date(y, mo, d);
+    if (y < 1 || y > 3000 || !date.isValid() || h > 23 || mi > 59 || s > 59)
+        return std::nullopt;
+
+    IcalTimeValue t;
+    t.isDate = isDate;
+    t.local = TimeZones::localSecs(date, h * 3600 + mi * 60 + s);
+    t.valid = true;
+    if (isDate)
+        return t;
+    if (isUtc) {
+        t.isUtc = true;
+        t.zone = TimeZones::utc();
+        return t;
+    }
+    if (tzid.isEmpty()) {
+        t.isFloating = true;
+        return t;
+    }
+    t.zone = zones.resolve(tzid);
+    if (!t.zone)
+        return std::nullopt;
+    t.tzid = zones.lastTzid();
+    t.isUtc = t.zone->id() == "UTC";
+    return t;
+}
+
+/// Seconds of a DURATION in its RFC 5545 form: [+|-]P then weeks, or days and/or a time of
+/// hours, minutes and seconds in that order.
+std::optional<qint64> durationOf(QByteArrayView v)
+{
+    qsizetype i = 0;
+    const qsizetype n = v.size();
+    bool negative = false;
+    if (i < n && (v[i] == '+' || v[i] == '-'))
+        negative = v[i++] == '-';
+    if (i >= n || v[i++] != 'P')
+        return std::nullopt;
+    auto number = [&](qint64* out) {
+        const qsizetype start = i;
+        qint64 x = 0;
+        while (i < n && v[i] >= '0' && v[i] <= '9' && i - start < 7)
+            x = x * 10 + (v[i++] - '0');
+        *out = x;
+        return i > start && (i >= n || v[i] < '0' || v[i] > '9');
+    };
+    qint64 total = 0;
+    qint64 x = 0;
+    bool any = false;
+    if (i < n && v[i] != 'T') {
+        if (!number(&x) || i >= n)
+            return std::nullopt;
+        if (v[i] == 'W') {
+            if (++i != n)
+                return std::nullopt;
+            return (negative ? -1 : 1) * x * 7 * 86400;
+        }
+        if (v[i++] != 'D')
+            return std::nullopt;
+        total = x * 86400;
+        any = true;
+    }
+    if (i < n) {
+        if (v[i++] != 'T')
+            return std::nullopt;
+        static constexpr struct {
+            char unit;
+            qint64 secs;
+        } units[] = {{'H', 3600}, {'M', 60}, {'S', 1}};
+        bool anyTime = false;
+        bool gap = false;
+        for (const auto& u : units) {
+            if (i >= n)
+                break;
+            const qsizetype at = i;
+            if (!number(&x) || i >= n || v[i] != u.unit) {
+                i = at;
+                gap = anyTime;
+                continue;
+            }
+            if (gap)
+                return std::nullopt; // H then S without M
+            ++i;
+            total += x * u.secs;
+            anyTime = true;
+        }
+        if (!anyTime || i != n)
+            return std::nullopt;
+        any = true;
+    }
+    if (!any || total > 0x7fffffff)
+        return std::nullopt;
+    return negative ? -total : total;
+}
+
+/// One VEVENT while its lines are read.
+struct PendingEvent {
+    qsizetype begin = 0;
+    QByteArray uid;
+    std::optional<Property> dtstart, dtend, duration;
+    bool cancelled = false;
+    bool seen[5] = {}; // UID, DTSTART, DTEND, DURATION, STATUS: each at most once
+};
+
+bool once(bool& seen)
+{
+    if (seen)
+        return false;
+    seen = true;
+    return true;
+}
+
+} // namespace
+
+namespace IcalQuickReader {
+
+IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView bytes)
+{
+    auto item = std::make_shared<IcalItem>();
+    item->path = path;
+    item->fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    item->stamp = stamp;
+    item->floatingZone = TimeZones::local();
+    ZoneMemo zones;
+
+    enum class Where { Outside, Calendar, Event, Alarm, Timezone, Done };
+    Where where = Where::Outside;
+    int timezoneDepth = 0;
+    bool timezoneHasSystemId = false;
+    bool continuable = false; // whether the previous line may be folded (ignored text only)
+    PendingEvent ev;
+    int componentIndex = 0;
+
+    qsizetype pos = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    while (pos < bytes.size()) {
+        qsizetype eol = bytes.indexOf('\n', pos);
+        const qsizetype next = eol < 0 ? bytes.size() : eol + 1;
+        if (eol < 0)
+            eol = bytes.size();
+        QByteArrayView line = bytes.sliced(pos, eol - pos);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const qsizetype lineStart = pos;
+        pos = next;
+        if (line.contains('\r'))
+            return nullptr;
+        if (where == Where::Done) {
+            if (!line.trimmed().isEmpty())
+                return nullptr;
+            continue;
+        }
+        if (line.startsWith(' ') || line.startsWith('\t')) {
+            if (!continuable)
+                return nullptr;
+            continue;
+        }
+        const std::optional<Property> p = split(line);
+        if (!p)
+            return nullptr;
+        continuable = false;
+
+        if (where == Where::Timezone) {
+            // Kept only when it describes a system zone, as the full reader drops those.
+            if (p->name == Name::Begin) {
+                ++timezoneDepth;
+            } else if (p->name == Name::End) {
+                if (--timezoneDepth == 0) {
+                    if (p->value != "VTIMEZONE" || !p->params.isEmpty() || !timezoneHasSystemId)
+                        return nullptr;
+                    where = Where::Calendar;
+                }
+            } else if (line.startsWith("TZID:") && timezoneDepth == 1) {
+                const QByteArray id = line.sliced(5).trimmed().toByteArray();
+                if (timezoneHasSystemId || !TimeZones::system(id))
+                    return nullptr;
+                timezoneHasSystemId = true;
+            }
+            continue;
+        }
+        if (p->name == Name::Begin || p->name == Name::End) {
+            if (!p->params.isEmpty())
+                return nullptr;
+            const QByteArrayView what = p->value;
+            const bool begin = p->name == Name::Begin;
+            if (begin && where == Where::Outside && what == "VCALENDAR") {
+                where = Where::Calendar;
+            } else if (begin && where == Where::Calendar && what == "VEVENT") {
+                where = Where::Event;
+                ev = PendingEvent();
+                ev.begin = lineStart;
+            } else if (begin && where == Where::Calendar && what == "VTIMEZONE") {
+                where = Where::Timezone;
+                timezoneDepth = 1;
+                timezoneHasSystemId = false;
+            } else if (begin && where == Where::Event && what == "VALARM") {
+                where = Where::Alarm;
+            } else if (!begin && where == Where::Alarm && what == "VALARM") {
+                where = Where::Event;
+            } else if (!begin && where == Where::Calendar && what == "VCALENDAR") {
+                where = Where::Done;
+            } else if (!begin && where == Where::Event && what == "VEVENT") {
+                if (!ev.dtstart)
+                    return nullptr;
+                IcalComponentData data;
+                data.componentIndex = componentIndex++;
+                data.uid = ev.uid;
+                const std::optional<IcalTimeValue> start = timeOf(*ev.dtstart, zones);
+                if (!start)
+                    return nullptr;
+                data.dtstart = *start;
+                data.isAllDay = start->isDate;
+                data.cancelled = ev.cancelled;
+                if (ev.dtend) {
+                    const std::optional<IcalTimeValue> end = timeOf(*ev.dtend, zones);
+                    if (!end || end->isDate != start->isDate || ev.duration)
+                        return nullptr;
+                    if (data.isAllDay)
+                        data.durationDays = int(std::clamp<qint64>((end->local - start->local) / 86400, 1, 100000));
+                    else
+                        data.durationSecs = std::max<qint64>(0, end->utc(item->floatingZone) - start->utc(item->floatingZone));
+                } else if (ev.duration) {
+                    if (!ev.duration->params.isEmpty())
+                        return nullptr;
+                    const std::optional<qint64> secs = durationOf(ev.duration->value);
+                    if (!secs)
+                        return nullptr;
+                    if (data.isAllDay)
+                        data.durationDays = int(std::max<qint64>(1, *secs / 86400));
+                    else
+                        data.durationSecs = std::max<qint64>(0, *secs);
+                }
+                QByteArray text(bytes.constData() + ev.begin, next - ev.begin);
+                const QByteArrayView encoded(text);
+                data.fields = std::make_shared<const LazyEvent>(std::move(text), encoded, &decodeFields);
+                item->components.push_back(std::move(data));
+                where = Where::Calendar;
+            } else {
+                return nullptr; // other components, or BEGIN/END out of place
+            }
+            continue;
+        }
+        switch (where) {
+        case Where::Outside:
+            return nullptr;
+        case Where::Calendar:
+            if (p->name == Name::FloatingZone)
+                return nullptr;
+            continuable = p->name == Name::Other;
+            break;
+        case Where::Alarm:
+            continuable = true;
+            break;
+        case Where::Event:
+            switch (p->name) {
+            case Name::Other:
+                continuable = true;
+                break;
+            case Name::Uid:
+                if (!once(ev.seen[0]) || !p->params.isEmpty() || p->value.contains('\\') || p->value.trimmed() != p->value)
+                    return nullptr;
+                ev.uid = p->value.toByteArray();
+                break;
+            case Name::DtStart:
+                if (!once(ev.seen[1]))
+                    return nullptr;
+                ev.dtstart = p;
+                break;
+            case Name::DtEnd:
+                if (!once(ev.seen[2]))
+                    return nullptr;
+                ev.dtend = p;
+                break;
+            case Name::Duration:
+                if (!once(ev.seen[3]))
+                    return nullptr;
+                ev.duration = p;
+                break;
+            case Name::Status:
+                if (!once(ev.seen[4]))
+                    return nullptr;
+                if (p->value == "CANCELLED")
+                    ev.cancelled = true;
+                else if (p->value != "CONFIRMED" && p->value != "TENTATIVE")
+                    return nullptr;
+                break;
+            default:
+                return nullptr; // repetition, or a zone where none belongs
+            }
+            break;
+        default:
+            return nullptr;
+        }
+    }
+    if (where != Where::Done)
+        return nullptr;
+    return item;
+}
+
+Event decodeFields(QByteArrayView vevent)
+{
+    QByteArray text = QByteArrayLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+    text.append(vevent);
+    if (!text.endsWith('\n'))
+        text.append("\r\n");
+    text.append("END:VCALENDAR\r\n");
+    const IcalReader::Result r = IcalReader::parseWithLibical(QString(), FileStamp(), text);
+    if (!r.item || r.item->components.empty())
+        return Event();
+    return r.item->components.front().prototype();
+}
+
+} // namespace IcalQuickReader
