@@ -235,8 +235,14 @@ Result parseWithLibical(const QString& path, const FileStamp& stamp, const QByte
          c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind kind = icalcomponent_isa(c);
         if (kind == ICAL_VTIMEZONE_COMPONENT) {
-            if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY))
-                vtimezones.insert(QByteArray(icalproperty_get_tzid(p)), c);
+            icalproperty* p = icalcomponent_get_first_property(c, ICAL_TZID_PROPERTY);
+            if (!p)
+                continue;
+            const QByteArray tzid(icalproperty_get_tzid(p));
+            if (TimeZones::isUsableVtimezone(c))
+                vtimezones.insert(tzid, c);
+            else if (result.problem.isEmpty())
+                result.problem = QStringLiteral("time zone \"%1\" changes more often than monthly, read as an unknown zone").arg(QString::fromUtf8(tzid));
         }
     }
     for (icalproperty* x = icalcomponent_get_first_property(root, ICAL_X_PROPERTY); x;

@@ -273,6 +273,22 @@ QByteArray ianaIdFor(const QByteArray& tzidIn)
     return {};
 }
 
+bool isUsableVtimezone(icalcomponent* vtimezone)
+{
+    // libical lists every change of a zone up to the year asked for: a rule that changes the
+    // offset every second would fill the memory.
+    for (icalcomponent* o = icalcomponent_get_first_component(vtimezone, ICAL_ANY_COMPONENT); o;
+         o = icalcomponent_get_next_component(vtimezone, ICAL_ANY_COMPONENT)) {
+        for (icalproperty* r = icalcomponent_get_first_property(o, ICAL_RRULE_PROPERTY); r;
+             r = icalcomponent_get_next_property(o, ICAL_RRULE_PROPERTY)) {
+            const icalrecurrencetype rule = icalproperty_get_rrule(r);
+            if (rule.freq != ICAL_YEARLY_RECURRENCE && rule.freq != ICAL_MONTHLY_RECURRENCE)
+                return false;
+        }
+    }
+    return true;
+}
+
 ZonePtr resolve(const QByteArray& tzid, icalcomponent* vtimezone)
 {
     if (tzid.isEmpty())
@@ -310,7 +326,7 @@ ZonePtr resolve(const QByteArray& tzid, icalcomponent* vtimezone)
             icaltimezone* zone = icaltimezone_new();
             bool hasRules = icalcomponent_get_first_component(clone, ICAL_XSTANDARD_COMPONENT)
                 || icalcomponent_get_first_component(clone, ICAL_XDAYLIGHT_COMPONENT);
-            if (hasRules && icaltimezone_set_component(zone, clone)) {
+            if (hasRules && isUsableVtimezone(clone) && icaltimezone_set_component(zone, clone)) {
                 made = std::make_shared<VTimezoneZone>(zone, tzid);
             } else {
                 icaltimezone_free(zone, 1);

@@ -43,6 +43,9 @@ ZonePtr utc();
 ZonePtr system(const QByteArray& ianaId);
 /// Maps a TZID to an IANA id (strips vendor prefixes, maps Windows names); empty when none.
 QByteArray ianaIdFor(const QByteArray& tzid);
+/// False for a VTIMEZONE whose changes repeat more often than monthly: no real zone does, and
+/// expanding it would take without end. Such a zone is read as if the file did not define it.
+bool isUsableVtimezone(icalcomponent_impl* vtimezone);
 /// Resolves a TZID written in a file. `vtimezone` is the file's VTIMEZONE of that TZID, or
 /// null. Returns null only when `tzid` is empty.
 ZonePtr resolve(const QByteArray& tzid, icalcomponent_impl* vtimezone);
