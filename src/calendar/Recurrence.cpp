@@ -3,6 +3,7 @@
 #include "calendar/IcalConvert.h"
 
 #include <algorithm>
+#include <limits>
 #include <libical/ical.h>
 
 namespace Recurrence {
@@ -109,6 +110,14 @@ bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZoneP
         until.value = master.dtstart.isDate ? TimeZones::dateOfLocalSecs(last).toJulianDay() : last;
         rt.count = 0;
     }
+
+    // A rule that ends before the window needs no iterator (libical's is costly to make).
+    const qint64 untilUpperLocal = until.kind == Until::Local ? until.value
+        : until.kind == Until::Day                            ? TimeZones::localSecs(QDate::fromJulianDay(until.value).addDays(1), 0)
+        : until.kind == Until::Utc                            ? until.value + 15 * 3600 // no zone is ahead of UTC by more
+                                                              : std::numeric_limits<qint64>::max();
+    if (untilUpperLocal < fromLocal)
+        return true;
 
     const bool isDate = master.dtstart.isDate;
     icaltimetype start = IcalConvert::wallTime(master.dtstart.local, isDate);
@@ -217,14 +226,17 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
     const qint64 toLocal = zone->toLocal(windowEnd) + 3 * 3600;
 
     consider(make(master.dtstart.local, master.dtstart.utc(floatingZone)));
-    for (const IcalRule& rule : master.rules) {
-        walkRule(rule, master, zone, fromLocal, [&](qint64 local, qint64 utc) {
-            if (local > toLocal || int(out.size()) >= maxInstances)
-                return false;
-            if (local >= fromLocal)
-                consider(make(local, utc));
-            return true;
-        });
+    // Rule instances never come before DTSTART.
+    if (master.dtstart.local <= toLocal) {
+        for (const IcalRule& rule : master.rules) {
+            walkRule(rule, master, zone, fromLocal, [&](qint64 local, qint64 utc) {
+                if (local > toLocal || int(out.size()) >= maxInstances)
+                    return false;
+                if (local >= fromLocal)
+                    consider(make(local, utc));
+                return true;
+            });
+        }
     }
     const qint64 timeOfDay = ((master.dtstart.local % 86400) + 86400) % 86400;
     for (const IcalTimeValue& rd : master.rdates) {
@@ -269,7 +281,7 @@ Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone
     };
     bool dtstartYielded = false;
     for (const IcalRule& rule : master.rules) {
-        const bool complete = walkRule(rule, master, zone, 0, [&](qint64 local, qint64 utc) {
+        const bool complete = walkRule(rule, master, zone, std::numeric_limits<qint64>::min(), [&](qint64 local, qint64 utc) {
             if (utc >= beforeUtc)
                 return false;
             if (local == master.dtstart.local)

@@ -191,3 +191,23 @@ TEST_F(WriteTest, MovingAWholeSeriesTakesItsExceptionsAlong)
 
 INSTANTIATE_TEST_SUITE_P(Spans, SpanTest, ::testing::ValuesIn(spanCases),
                          [](const ::testing::TestParamInfo<SpanCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WriteTest, SplittingASeriesThatBeganBefore1970KeepsItsEarlyOccurrences)
+{
+    writeFile(QStringLiteral("birthday.ics"),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\nUID:birthday-1965\r\n"
+              "DTSTART;VALUE=DATE:19650412\r\nDTEND;VALUE=DATE:19650413\r\nRRULE:FREQ=YEARLY;COUNT=100\r\n"
+              "SUMMARY:Birthday\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    open();
+    EventPtr e = occurrenceOn(QDate(2026, 4, 12));
+    ASSERT_TRUE(e);
+    e->title = QStringLiteral("Changed");
+    ASSERT_TRUE(succeeded(store->save(e, EventSpan::FutureEvents)));
+    // 61 occurrences (1965 to 2025) stay, 39 (2026 to 2064) continue as the new series.
+    for (const auto& [year, title] : std::vector<std::pair<int, const char*>>{{1965, "Birthday"}, {2025, "Birthday"}, {2026, "Changed"}, {2064, "Changed"}}) {
+        EventPtr o = occurrenceOn(QDate(year, 4, 12));
+        ASSERT_TRUE(o) << year;
+        EXPECT_EQ(o->title, QLatin1String(title)) << year;
+    }
+    EXPECT_FALSE(occurrenceOn(QDate(2065, 4, 12)));
+}
