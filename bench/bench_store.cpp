@@ -107,6 +107,8 @@ void generate()
         if (f.open(QIODevice::WriteOnly)) {
             f.write(eventFile(n, rng));
             // Files as another program left them days ago (just-written files are never cached).
+            // Flushed first: the write at closing would set the time to now again.
+            f.flush();
             f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime);
         }
     }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
@@ -129,31 +130,84 @@ void CalendarData::addSingle(int item, int component, const IcalComponentData& c
 
 std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) const
 {
-    {
-        std::lock_guard lock(cacheMutex);
-        auto it = buckets.find(index);
-        if (it != buckets.end())
-            return it->second;
-    }
-    auto b = std::make_shared<Bucket>();
-    const qint64 ws = index * bucketSeconds;
-    const qint64 we = ws + bucketSeconds;
-    for (int s = 0; s < int(series.size()); ++s) {
-        const Series& se = series[s];
-        if (se.dense)
-            continue;
-        const IcalItem& item = *items[se.item];
-        for (const Recurrence::Instance& in :
-             Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys)) {
-            b->occurrences.push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
-            b->maxSpan = std::max(b->maxSpan, in.endUtc - in.startUtc);
+    for (;;) {
+        {
+            std::lock_guard lock(cacheMutex);
+            auto it = buckets.find(index);
+            if (it != buckets.end())
+                return it->second;
         }
+        prepareBuckets({{this, index}});
     }
-    std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
-    std::lock_guard lock(cacheMutex);
-    if (buckets.size() > 256)
-        buckets.clear();
-    return buckets.emplace(index, std::move(b)).first->second;
+}
+
+void CalendarData::prepareBuckets(const std::vector<std::pair<const CalendarData*, qint64>>& wanted)
+{
+    // Expanding a repeating event takes microseconds (libical's iterator) and calendars hold
+    // hundreds, so the series of every missing bucket are expanded in slices on the pool.
+    struct Slice {
+        const CalendarData* cal = nullptr;
+        qint64 index = 0;
+        int from = 0;
+        int to = 0;
+        std::vector<Occurrence> found;
+    };
+    constexpr int seriesPerSlice = 24;
+    std::vector<Slice> slices;
+    for (const auto& [cal, index] : wanted) {
+        {
+            std::lock_guard lock(cal->cacheMutex);
+            if (cal->buckets.count(index))
+                continue;
+        }
+        const int count = int(cal->series.size());
+        const int parts = std::max(1, (count + seriesPerSlice - 1) / seriesPerSlice);
+        for (int i = 0; i < parts; ++i)
+            slices.push_back({cal, index, int(qint64(count) * i / parts), int(qint64(count) * (i + 1) / parts), {}});
+    }
+    auto expandSlice = [](Slice& slice) {
+        const CalendarData& cal = *slice.cal;
+        const qint64 ws = slice.index * bucketSeconds;
+        const qint64 we = ws + bucketSeconds;
+        for (int s = slice.from; s < slice.to; ++s) {
+            const Series& se = cal.series[s];
+            if (se.dense)
+                continue;
+            const IcalItem& item = *cal.items[se.item];
+            for (const Recurrence::Instance& in :
+                 Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys))
+                slice.found.push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
+        }
+    };
+    // A query from a pool thread (the search) expands on its own thread: waiting there for
+    // work queued behind it on the same pool could wait for ever.
+    if (slices.size() > 1 && !QThreadPool::globalInstance()->contains(QThread::currentThread()))
+        QtConcurrent::blockingMap(slices, expandSlice);
+    else
+        std::for_each(slices.begin(), slices.end(), expandSlice);
+
+    // Slices of one bucket are adjacent.
+    for (size_t first = 0; first < slices.size();) {
+        size_t last = first;
+        while (last < slices.size() && slices[last].cal == slices[first].cal && slices[last].index == slices[first].index)
+            ++last;
+        auto b = std::make_shared<Bucket>();
+        for (size_t i = first; i < last; ++i) {
+            for (const Occurrence& o : slices[i].found) {
+                b->occurrences.push_back(o);
+                b->maxSpan = std::max(b->maxSpan, o.end - o.start);
+            }
+        }
+        std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
+        const CalendarData& cal = *slices[first].cal;
+        {
+            std::lock_guard lock(cal.cacheMutex);
+            if (cal.buckets.size() > 256)
+                cal.buckets.clear();
+            cal.buckets.emplace(slices[first].index, std::move(b)); // another thread's equal bucket may be there already
+        }
+        first = last;
+    }
 }
 
 // ---- Built events ----------------------------------------------------------------------
@@ -559,6 +613,21 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
         });
     };
 
+    // Repeating events come from buckets of expanded occurrences; those not expanded yet are
+    // expanded for all calendars together. Dense rules, and every rule for a very long window,
+    // are expanded for the window alone instead of filling the cache.
+    const qint64 firstBucket = floorDiv(ws, CalendarData::bucketSeconds);
+    const qint64 lastBucket = floorDiv(we > ws ? we - 1 : we, CalendarData::bucketSeconds);
+    const bool longWindow = lastBucket - firstBucket >= 64;
+    if (!longWindow) {
+        std::vector<std::pair<const CalendarData*, qint64>> buckets;
+        for (const CalendarDataPtr& cdp : snap->calendars)
+            if (!cdp->series.empty() && wanted(cdp->calendar))
+                for (qint64 b = firstBucket; b <= lastBucket; ++b)
+                    buckets.emplace_back(cdp.get(), b);
+        CalendarData::prepareBuckets(buckets);
+    }
+
     // Every calendar of the snapshot is visited once, so a calendar listed twice is asked once.
     for (const CalendarDataPtr& cdp : snap->calendars) {
         const CalendarData& cal = *cdp;
@@ -586,10 +655,6 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
 
         if (cal.series.empty())
             continue;
-        // Repeating events from the cached buckets; dense rules are expanded for this window.
-        const qint64 firstBucket = floorDiv(ws, CalendarData::bucketSeconds);
-        const qint64 lastBucket = floorDiv(we > ws ? we - 1 : we, CalendarData::bucketSeconds);
-        const bool longWindow = lastBucket - firstBucket >= 64;
         for (qint64 b = firstBucket; !longWindow && b <= lastBucket; ++b) {
             const auto bucket = cal.bucket(b);
             // A bucket lists every occurrence overlapping it, so one that started in an earlier
@@ -612,8 +677,7 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
                 out.append(std::make_shared<Event>(event));
             }
         }
-        // Dense rules, and every rule for a very long window, are expanded for this window
-        // alone instead of filling the cache. An expansion lists each occurrence once.
+        // An expansion for the window alone lists each occurrence once.
         for (int s = 0; s < int(cal.series.size()); ++s) {
             const CalendarData::Series& se = cal.series[s];
             if (!se.dense && !longWindow)

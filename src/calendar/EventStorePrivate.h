@@ -105,6 +105,9 @@ struct CalendarData {
     size_t singleSlots = 0;
 
     std::shared_ptr<const Bucket> bucket(qint64 index) const;
+    /// Expands the buckets that are not cached yet, of several calendars at once and in
+    /// parallel (the first query after opening needs one per calendar).
+    static void prepareBuckets(const std::vector<std::pair<const CalendarData*, qint64>>& wanted);
     static std::shared_ptr<CalendarData> build(const CalendarContent& content, CalendarBackend* backend);
     void addSingle(int item, int component, const IcalComponentData& comp, const ZonePtr& floatingZone);
     /// Start and end (UTC) of a non-repeating component.

@@ -1,6 +1,5 @@
 #include "calendar/vdir/ItemCache.h"
 
-#include "calendar/IcalQuickReader.h"
 #include "calendar/vdir/VdirSource.h"
 
 #include <QCryptographicHash>
@@ -509,11 +508,6 @@ void readEvent(Reader& r, Event& e)
     e.timeZone = r.bytes();
 }
 
-/// How a cached event's fields are stored: in this file's encoding, or as the VEVENT text the
-/// quick reader kept.
-constexpr quint8 fieldsEncoded = 0;
-constexpr quint8 fieldsAsText = 1;
-
 /// The fields of a cached event, when first asked for. The cache file passed its checksum
 /// when it was read; should the fields still not decode, the event shows no fields rather
 /// than wrong ones.
@@ -543,18 +537,17 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
         w.i32(c.componentIndex);
         w.bytes(c.uid);
         // The event fields are length-prefixed so that reading can leave them encoded. Fields
-        // the quick reader kept as VEVENT text stay text.
+        // still in another form (the text the quick reader kept) are decoded for the cache
+        // without keeping them in memory: the cache is written on its own thread, and showing
+        // an event from it is then cheap.
         const std::optional<QByteArrayView> encoded = c.fields->encoded();
-        const LazyEvent::Decoder decoder = c.fields->decoder();
-        if (encoded && (decoder == &decodeEvent || decoder == &IcalQuickReader::decodeFields)) {
-            w.u8(decoder == &decodeEvent ? fieldsEncoded : fieldsAsText);
+        if (encoded && c.fields->decoder() == &decodeEvent) {
             w.i32(qint32(encoded->size()));
             w.data.append(*encoded);
         } else {
-            w.u8(fieldsEncoded);
             const qsizetype lengthAt = w.data.size();
             w.i32(0);
-            if (!writeEvent(w, c.prototype()))
+            if (!writeEvent(w, encoded ? c.fields->decoder()(*encoded) : c.prototype()))
                 return false;
             const qint32 length = qint32(w.data.size() - lengthAt - 4);
             std::memcpy(w.data.data() + lengthAt, &length, sizeof length);
@@ -599,12 +592,9 @@ IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calenda
             break;
         c.componentIndex = r.i32();
         c.uid = r.bytes();
-        const quint8 kind = r.u8();
-        if (kind != fieldsEncoded && kind != fieldsAsText)
-            r.fail();
         const QByteArrayView encoded = r.view(r.count());
         if (r.ok())
-            c.fields = std::make_shared<const LazyEvent>(source, encoded, kind == fieldsEncoded ? &decodeEvent : &IcalQuickReader::decodeFields);
+            c.fields = std::make_shared<const LazyEvent>(source, encoded, &decodeEvent);
         c.dtstart = readTime(r, zones);
         c.durationSecs = r.i64();
         c.durationDays = r.i32();

@@ -388,14 +388,22 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         if (f.fd >= 0)
             ::close(f.fd);
     }
-    for (Pending& p : pending) {
+    for (const Pending& p : pending) {
         Folder& f = dirs[size_t(p.folder)];
-        if (p.item != p.previous) {
+        if (p.item != p.previous)
             f.changed = true;
-        } else if (p.item) {
+        else if (p.item)
             ++f.reused;
-        }
-        if (p.item)
+    }
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        const Folder& f = dirs[i];
+        // A folder exactly as before keeps its table (no copy of thousands of entries).
+        if (!f.changed && f.reused == f.previous.items.size())
+            out[qsizetype(i)].items = f.previous.items;
+    }
+    for (Pending& p : pending) {
+        const Folder& f = dirs[size_t(p.folder)];
+        if (p.item && (f.changed || f.reused != f.previous.items.size()))
             out[p.folder].items.insert(p.item->fileName, std::move(p.item));
     }
     if (!m_cacheFolder.isEmpty()) {
