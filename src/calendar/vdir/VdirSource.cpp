@@ -306,6 +306,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         QString path;
         int fd = -1;
         CalendarContent previous;
+        std::vector<ItemName> names;
         int reused = 0;
         bool changed = false;
     };
@@ -316,40 +317,48 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         IcalItemPtr item;
     };
     std::vector<Folder> dirs;
-    std::vector<Pending> pending;
     dirs.resize(size_t(folders.size()));
     for (qsizetype i = 0; i < folders.size(); ++i) {
         dirs[size_t(i)].path = folders.at(i);
         dirs[size_t(i)].previous = previous.value(folders.at(i));
     }
-    // Listing the folders and reading what an earlier run decoded (on a folder's first load
-    // in this run) are independent per folder.
-    std::vector<std::vector<Pending>> perFolder(dirs.size());
-    auto prepare = [this, &perFolder, &dirs](Folder& f) {
-        if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty())
-            f.previous.items = ItemCache::read(m_cacheFolder, f.path);
-        f.fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (f.fd < 0)
-            return;
-        const int index = int(&f - dirs.data());
-        std::vector<Pending>& list = perFolder[size_t(index)];
-        for (ItemName& file : itemNamesAt(f.fd)) {
-            IcalItemPtr previousItem = f.previous.items.value(file.name);
-            list.push_back({index, std::move(file), std::move(previousItem), {}});
-        }
+    // Listing a folder and reading what an earlier run decoded of it (on a folder's first load
+    // in this run) are separate tasks, so that the two threads stay evenly busy.
+    struct Prepare {
+        Folder* folder;
+        bool readCache;
     };
-    if (dirs.size() > 1)
-        QtConcurrent::blockingMap(dirs, prepare);
+    std::vector<Prepare> preparations;
+    for (Folder& f : dirs) {
+        preparations.push_back({&f, false});
+        if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty())
+            preparations.push_back({&f, true});
+    }
+    auto prepare = [this](const Prepare& task) {
+        Folder& f = *task.folder;
+        if (task.readCache) {
+            f.previous.items = ItemCache::read(m_cacheFolder, f.path);
+            return;
+        }
+        f.fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (f.fd >= 0)
+            f.names = itemNamesAt(f.fd);
+    };
+    if (preparations.size() > 1)
+        QtConcurrent::blockingMap(preparations, prepare);
     else
-        std::for_each(dirs.begin(), dirs.end(), prepare);
-    for (std::vector<Pending>& list : perFolder)
-        std::move(list.begin(), list.end(), std::back_inserter(pending));
+        std::for_each(preparations.begin(), preparations.end(), prepare);
+    std::vector<Pending> pending;
+    for (size_t i = 0; i < dirs.size(); ++i)
+        for (ItemName& file : dirs[i].names)
+            pending.push_back({int(i), std::move(file), {}, {}});
 
     // Every file of every calendar in one parallel pass: an unchanged file costs one stat, a
     // new or changed one an open, a stat of the open file, one read and the parse.
     auto examine = [&dirs](Pending& p) {
         const Folder& f = dirs[size_t(p.folder)];
         const QByteArray& name = p.file.encoded;
+        p.previous = f.previous.items.value(p.file.name);
         if (p.previous) {
             const FileStamp stamp = stampAt(f.fd, name);
             if (stamp.isNull())
