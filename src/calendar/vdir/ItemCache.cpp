@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QTimeZone>
 #include <QUrl>
 #include <cstring>
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 4;
+constexpr quint32 formatVersion = 5;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -661,12 +662,12 @@ QString fileFor(const QString& cacheFolder, const QString& calendarFolder)
     return cacheFolder + QLatin1Char('/') + QString::fromLatin1(key) + QStringLiteral(".items");
 }
 
-QHash<QString, IcalItemPtr> read(const QString& cacheFolder, const QString& calendarFolder)
+Contents readContents(const QString& cacheFolder, const QString& calendarFolder)
 {
-    QHash<QString, IcalItemPtr> items;
+    Contents contents;
     QFile file(fileFor(cacheFolder, calendarFolder));
     if (file.size() > maxCacheFileSize || !file.open(QIODevice::ReadOnly))
-        return items;
+        return contents;
     const QByteArray data = file.readAll();
     Reader header(data.constData(), data.constData() + data.size());
     const quint32 magic = quint32(header.i32());
@@ -676,30 +677,41 @@ QHash<QString, IcalItemPtr> read(const QString& cacheFolder, const QString& cale
     const qint64 hash = header.i64();
     const qint64 payloadSize = header.i64();
     if (!header.ok() || magic != fileMagic || format != formatVersion || folder != calendarFolder || print != fingerprint())
-        return items; // another build, zone or folder: parse the files again
+        return contents; // another build, zone or folder: parse the files again
     const qsizetype headerSize = data.size() - payloadSize;
     if (payloadSize < 0 || headerSize < 0 || qint64(payloadHash(QByteArrayView(data).sliced(headerSize))) != hash) {
         qCInfo(lcStore).noquote() << "Ignoring a damaged calendar cache:" << file.fileName();
-        return items;
+        return contents;
     }
 
     Reader r(data.constData() + headerSize, data.constData() + data.size());
     ZoneLookup zones;
     const qint32 count = r.count();
-    items.reserve(count);
+    contents.items.reserve(count);
     for (qint32 i = 0; i < count && r.ok(); ++i) {
         IcalItemPtr item = readItem(r, data, calendarFolder, zones);
         if (item)
-            items.insert(item->fileName, std::move(item));
+            contents.items.insert(item->fileName, std::move(item));
     }
+    contents.listedAt.ctimeNs = r.i64();
+    contents.listedAt.mtimeNs = r.i64();
+    contents.listedAt.inode = quint64(r.i64());
+    for (qint32 n = r.count(); n > 0 && r.ok(); --n)
+        contents.otherNames.append(r.str());
     if (!r.ok() || !r.atEnd()) {
         qCInfo(lcStore).noquote() << "Ignoring a damaged calendar cache:" << file.fileName();
         return {};
     }
-    return items;
+    return contents;
 }
 
-bool write(const QString& cacheFolder, const QString& calendarFolder, const QList<IcalItemPtr>& items)
+QHash<QString, IcalItemPtr> read(const QString& cacheFolder, const QString& calendarFolder)
+{
+    return readContents(cacheFolder, calendarFolder).items;
+}
+
+bool write(const QString& cacheFolder, const QString& calendarFolder, const QList<IcalItemPtr>& items,
+           const QStringList& listedNames, const ListingStamp& listedAt)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -709,16 +721,33 @@ bool write(const QString& cacheFolder, const QString& calendarFolder, const QLis
     Writer payload;
     payload.i32(0); // the count, filled in below
     qint32 count = 0;
+    QSet<QString> written;
     for (const IcalItemPtr& item : items) {
         if (!item || item->stamp.mtimeNs > recent)
             continue;
         const qsizetype mark = payload.data.size();
-        if (writeItem(payload, *item, local))
+        if (writeItem(payload, *item, local)) {
             ++count;
-        else
+            written.insert(item->fileName);
+        } else {
             payload.data.truncate(mark);
+        }
     }
     std::memcpy(payload.data.data(), &count, sizeof count);
+    // The list of names, for starting without listing the folder while it is unchanged; not
+    // when the folder changed within the same timestamp tick as could be seen again.
+    const bool keepListing = !listedAt.isNull() && listedAt.ctimeNs <= recent && listedAt.mtimeNs <= recent;
+    payload.i64(keepListing ? listedAt.ctimeNs : 0);
+    payload.i64(keepListing ? listedAt.mtimeNs : 0);
+    payload.i64(keepListing ? qint64(listedAt.inode) : 0);
+    QStringList others;
+    if (keepListing)
+        for (const QString& name : listedNames)
+            if (!written.contains(name))
+                others.append(name);
+    payload.i32(qint32(others.size()));
+    for (const QString& name : others)
+        payload.str(name);
 
     Writer header;
     header.i32(qint32(fileMagic));

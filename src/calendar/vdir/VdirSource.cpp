@@ -306,7 +306,9 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         QString path;
         int fd = -1;
         CalendarContent previous;
+        ItemCache::ListingStamp listedAt; ///< taken before listing
         std::vector<ItemName> names;
+        bool namesFromCache = false;
         int reused = 0;
         bool changed = false;
     };
@@ -322,32 +324,36 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         dirs[size_t(i)].path = folders.at(i);
         dirs[size_t(i)].previous = previous.value(folders.at(i));
     }
-    // Listing a folder and reading what an earlier run decoded of it (on a folder's first load
-    // in this run) are separate tasks, so that the two threads stay evenly busy.
-    struct Prepare {
-        Folder* folder;
-        bool readCache;
-    };
-    std::vector<Prepare> preparations;
-    for (Folder& f : dirs) {
-        preparations.push_back({&f, false});
-        if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty())
-            preparations.push_back({&f, true});
-    }
-    auto prepare = [this](const Prepare& task) {
-        Folder& f = *task.folder;
-        if (task.readCache) {
-            f.previous.items = ItemCache::read(m_cacheFolder, f.path);
-            return;
-        }
+    // Per folder: what an earlier run decoded of it (on its first load in this run), and its
+    // list of item files. While the folder's change time is still the one the cache recorded,
+    // no entry was added, removed or renamed since, and the cache's list of names is current.
+    auto prepare = [this](Folder& f) {
         f.fd = ::open(QFile::encodeName(f.path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (f.fd >= 0)
-            f.names = itemNamesAt(f.fd);
+        if (f.fd < 0)
+            return;
+        struct stat st;
+        if (::fstat(f.fd, &st) == 0)
+            f.listedAt = {qint64(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec,
+                          qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+        if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty()) {
+            ItemCache::Contents cached = ItemCache::readContents(m_cacheFolder, f.path);
+            f.previous.items = std::move(cached.items);
+            if (!cached.listedAt.isNull() && cached.listedAt == f.listedAt) {
+                f.namesFromCache = true;
+                f.names.reserve(size_t(f.previous.items.size() + cached.otherNames.size()));
+                for (auto it = f.previous.items.constBegin(); it != f.previous.items.constEnd(); ++it)
+                    f.names.push_back({it.key(), QFile::encodeName(it.key())});
+                for (const QString& name : std::as_const(cached.otherNames))
+                    f.names.push_back({name, QFile::encodeName(name)});
+                return;
+            }
+        }
+        f.names = itemNamesAt(f.fd);
     };
-    if (preparations.size() > 1)
-        QtConcurrent::blockingMap(preparations, prepare);
+    if (dirs.size() > 1)
+        QtConcurrent::blockingMap(dirs, prepare);
     else
-        std::for_each(preparations.begin(), preparations.end(), prepare);
+        std::for_each(dirs.begin(), dirs.end(), prepare);
     std::vector<Pending> pending;
     for (size_t i = 0; i < dirs.size(); ++i)
         for (ItemName& file : dirs[i].names)
@@ -417,12 +423,19 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     }
     if (!m_cacheFolder.isEmpty()) {
         m_cacheWrites.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
+        std::vector<QStringList> listed(dirs.size());
+        for (const Pending& p : pending)
+            listed[size_t(p.folder)].append(p.file.name);
         for (size_t i = 0; i < dirs.size(); ++i) {
             const Folder& f = dirs[i];
-            if (!f.changed && f.reused == f.previous.items.size())
+            if (f.namesFromCache)
+                m_cachedListings.insert(f.path, f.listedAt);
+            if (!f.changed && f.reused == f.previous.items.size() && m_cachedListings.value(f.path) == f.listedAt)
                 continue; // the cache already says exactly this
-            m_cacheWrites.append(QtConcurrent::run(cacheWriters(), [cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values()] {
-                ItemCache::write(cache, folder, items);
+            m_cachedListings.insert(f.path, f.listedAt);
+            m_cacheWrites.append(QtConcurrent::run(cacheWriters(), [cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values(),
+                                                                    names = std::move(listed[i]), listedAt = f.listedAt] {
+                ItemCache::write(cache, folder, items, names, listedAt);
             }));
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarBackend.h"
+#include "calendar/vdir/ItemCache.h"
 
 #include <QFuture>
 #include <QLoggingCategory>
@@ -62,4 +63,6 @@ private:
     QStringList m_folders; // calendar folders of the last load
     QString m_cacheFolder;
     QList<QFuture<void>> m_cacheWrites;
+    /// The folder version whose listing each folder's cache holds (as read or last written).
+    QHash<QString, ItemCache::ListingStamp> m_cachedListings;
 };

@@ -4,6 +4,7 @@
 #include "calendar/vdir/ItemCache.h"
 
 #include <QDirIterator>
+#include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -199,4 +200,40 @@ TEST_F(CacheTest, SavingAnEventFromTheCacheStartsFromTheFileOnDisk)
     ASSERT_FALSE(succeeded(r));
     EXPECT_EQ(std::get<StoreError>(r).kind, StoreError::Kind::Conflict);
     EXPECT_TRUE(readFile(path).contains("SUMMARY:Theirs!"));
+}
+
+TEST_F(CacheTest, AnUnchangedFolderIsNotListedAgainYetNoFileGoesUnseen)
+{
+    const QByteArray a = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20260310T090000Z\r\n"
+                         "DTEND:20260310T100000Z\r\nSUMMARY:Alpha\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    auto named = [&](const char* title) { return QByteArray(a).replace("Alpha", title).replace("UID:a", QByteArray("UID:") + title); };
+    writeFile(QStringLiteral("a.ics"), a);
+    writeFile(QStringLiteral("broken.ics"), named("Mended").left(60)); // skipped: no END:VCALENDAR
+    ageFiles();
+    // The folder's own change time must be older than the cache's two-second window.
+    QThread::msleep(2100);
+    openTwice();
+    store.reset();
+    const ItemCache::Contents cached = ItemCache::readContents(cacheFolder, QDir::cleanPath(calFolder));
+    ASSERT_FALSE(cached.listedAt.isNull()) << "the folder's listing was not kept";
+    EXPECT_EQ(cached.otherNames, QStringList{QStringLiteral("broken.ics")});
+
+    // Mended in place: the folder does not change, the file that had no cached entry is read.
+    writeFile(QStringLiteral("broken.ics"), named("Mended"));
+    open();
+    EXPECT_EQ(lines(QStringLiteral("2026-03-10T00:00:00Z"), QStringLiteral("2026-03-11T00:00:00Z")),
+              QStringList({QStringLiteral("2026-03-10T09:00:00Z Alpha"), QStringLiteral("2026-03-10T09:00:00Z Mended")}));
+    store.reset();
+
+    // Added with the folder's modification time set back, as copying tools do: its change time
+    // still moves, and the folder is listed again.
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(calFolder).constData(), &before), 0);
+    writeFile(QStringLiteral("e.ics"), named("Echo"));
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(calFolder).constData(), times, 0), 0);
+    open();
+    EXPECT_EQ(lines(QStringLiteral("2026-03-10T00:00:00Z"), QStringLiteral("2026-03-11T00:00:00Z")),
+              QStringList({QStringLiteral("2026-03-10T09:00:00Z Alpha"), QStringLiteral("2026-03-10T09:00:00Z Echo"),
+                           QStringLiteral("2026-03-10T09:00:00Z Mended")}));
 }
