@@ -10,9 +10,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
@@ -82,6 +84,7 @@ struct Data {
     QTemporaryDir dir;
     QString root;
     QString localRoot;
+    QElapsedTimer sinceWritten; ///< the folders' own change time cannot be set back
 };
 Data* g_data = nullptr;
 
@@ -112,6 +115,7 @@ void generate()
             f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime);
         }
     }
+    g_data->sinceWritten.start();
 }
 
 std::unique_ptr<EventStore> openStore(const QString& cacheFolder = QString())
@@ -181,6 +185,10 @@ BENCHMARK(BM_OpenAndFirstDayQuery)->Unit(benchmark::kMillisecond)->Iterations(3)
 /// still checked against its stamp, none is parsed).
 void BM_OpenWithValidCacheAndFirstDayQuery(benchmark::State& state)
 {
+    // As an earlier run would find the folders: changed more than the cache's two-second
+    // window ago, so the cache also keeps their lists of files.
+    if (const qint64 left = 2100 - g_data->sinceWritten.elapsed(); left > 0)
+        QThread::msleep(ulong(left));
     QTemporaryDir cache;
     openStore(cache.path()).reset(); // writes the cache (closing waits for the write)
     openAndAskFirstDay(state, cache.path());

@@ -308,6 +308,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         CalendarContent previous;
         ItemCache::ListingStamp listedAt; ///< taken before listing
         std::vector<ItemName> names;
+        std::vector<IcalItemPtr> cachedOfName; ///< with names from the cache: each name's entry, if any
         bool namesFromCache = false;
         int reused = 0;
         bool changed = false;
@@ -317,6 +318,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         ItemName file;
         IcalItemPtr previous;
         IcalItemPtr item;
+        bool matched = false; ///< `previous` is already this name's cached entry (or none)
     };
     std::vector<Folder> dirs;
     dirs.resize(size_t(folders.size()));
@@ -341,8 +343,11 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
             if (!cached.listedAt.isNull() && cached.listedAt == f.listedAt) {
                 f.namesFromCache = true;
                 f.names.reserve(size_t(f.previous.items.size() + cached.otherNames.size()));
-                for (auto it = f.previous.items.constBegin(); it != f.previous.items.constEnd(); ++it)
+                f.cachedOfName.reserve(f.names.capacity());
+                for (auto it = f.previous.items.constBegin(); it != f.previous.items.constEnd(); ++it) {
                     f.names.push_back({it.key(), QFile::encodeName(it.key())});
+                    f.cachedOfName.push_back(it.value());
+                }
                 for (const QString& name : std::as_const(cached.otherNames))
                     f.names.push_back({name, QFile::encodeName(name)});
                 return;
@@ -355,16 +360,23 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     else
         std::for_each(dirs.begin(), dirs.end(), prepare);
     std::vector<Pending> pending;
-    for (size_t i = 0; i < dirs.size(); ++i)
-        for (ItemName& file : dirs[i].names)
-            pending.push_back({int(i), std::move(file), {}, {}});
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        Folder& f = dirs[i];
+        for (size_t n = 0; n < f.names.size(); ++n) {
+            // Names from the cache come with their entries; listed names are matched in the
+            // parallel pass below.
+            const bool known = f.namesFromCache;
+            pending.push_back({int(i), std::move(f.names[n]), n < f.cachedOfName.size() ? std::move(f.cachedOfName[n]) : IcalItemPtr(), {}, known});
+        }
+    }
 
     // Every file of every calendar in one parallel pass: an unchanged file costs one stat, a
     // new or changed one an open, a stat of the open file, one read and the parse.
     auto examine = [&dirs](Pending& p) {
         const Folder& f = dirs[size_t(p.folder)];
         const QByteArray& name = p.file.encoded;
-        p.previous = f.previous.items.value(p.file.name);
+        if (!p.matched)
+            p.previous = f.previous.items.value(p.file.name);
         if (p.previous) {
             const FileStamp stamp = stampAt(f.fd, name);
             if (stamp.isNull())
@@ -423,15 +435,22 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     }
     if (!m_cacheFolder.isEmpty()) {
         m_cacheWrites.removeIf([](const QFuture<void>& f) { return f.isFinished(); });
-        std::vector<QStringList> listed(dirs.size());
-        for (const Pending& p : pending)
-            listed[size_t(p.folder)].append(p.file.name);
+        std::vector<bool> write(dirs.size());
         for (size_t i = 0; i < dirs.size(); ++i) {
             const Folder& f = dirs[i];
             if (f.namesFromCache)
                 m_cachedListings.insert(f.path, f.listedAt);
-            if (!f.changed && f.reused == f.previous.items.size() && m_cachedListings.value(f.path) == f.listedAt)
-                continue; // the cache already says exactly this
+            // Unless the cache already says exactly this.
+            write[i] = f.changed || f.reused != f.previous.items.size() || m_cachedListings.value(f.path) != f.listedAt;
+        }
+        std::vector<QStringList> listed(dirs.size());
+        for (const Pending& p : pending)
+            if (write[size_t(p.folder)])
+                listed[size_t(p.folder)].append(p.file.name);
+        for (size_t i = 0; i < dirs.size(); ++i) {
+            const Folder& f = dirs[i];
+            if (!write[i])
+                continue;
             m_cachedListings.insert(f.path, f.listedAt);
             m_cacheWrites.append(QtConcurrent::run(cacheWriters(), [cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values(),
                                                                     names = std::move(listed[i]), listedAt = f.listedAt] {
