@@ -273,6 +273,8 @@ struct ZoneLookup {
     ZonePtr local = TimeZones::local();
     QHash<QByteArray, ZonePtr> system;
     QByteArray lastTzid;
+    QByteArray lastZoneId;
+    ZonePtr lastZone;
 
     /// A TZID as written; files of one calendar mostly name the same zone, which is shared.
     QByteArray tzid(Reader& r)
@@ -296,13 +298,18 @@ struct ZoneLookup {
         case LocalZone:
             return local;
         case SystemZone: {
-            const QByteArray id = r.bytes();
-            auto it = system.constFind(id);
+            // Files of one calendar mostly name the same zone: the last one is kept at hand.
+            const QByteArrayView id = r.view(r.i32());
+            if (lastZone && id == QByteArrayView(lastZoneId))
+                return lastZone;
+            auto it = system.constFind(id.toByteArray());
             if (it == system.constEnd())
-                it = system.insert(id, TimeZones::system(id));
+                it = system.insert(id.toByteArray(), TimeZones::system(id.toByteArray()));
             if (!it.value())
                 r.fail(); // the zone database no longer knows it: read the file again
-            return it.value();
+            lastZoneId = it.key();
+            lastZone = it.value();
+            return lastZone;
         }
         default:
             r.fail();
