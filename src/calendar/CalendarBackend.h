@@ -5,6 +5,7 @@
 #include "calendar/IcalItem.h"
 
 #include <QHash>
+#include <vector>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@ struct CalendarContent {
     CalendarPtr calendar;
     QString location;                     ///< folder (vdir) or collection URL (CalDAV)
     QHash<QString, IcalItemPtr> items;    ///< by item name (file name)
+    /// The same items ordered by name, when the backend has them so already; else empty.
+    std::vector<IcalItemPtr> itemsByName;
 };
 
 /// A source of calendars behind the store: a vdir root today, a CalDAV account later. The

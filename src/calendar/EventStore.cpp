@@ -55,10 +55,14 @@ std::shared_ptr<CalendarData> CalendarData::build(const CalendarContent& content
     auto data = std::make_shared<CalendarData>();
     data->calendar = content.calendar;
     data->backend = backend;
-    data->items.reserve(size_t(content.items.size()));
-    for (const IcalItemPtr& item : content.items)
-        data->items.push_back(item);
-    std::sort(data->items.begin(), data->items.end(), [](const IcalItemPtr& a, const IcalItemPtr& b) { return a->fileName < b->fileName; });
+    if (content.itemsByName.size() == size_t(content.items.size())) {
+        data->items = content.itemsByName;
+    } else {
+        data->items.reserve(size_t(content.items.size()));
+        for (const IcalItemPtr& item : content.items)
+            data->items.push_back(item);
+        std::sort(data->items.begin(), data->items.end(), [](const IcalItemPtr& a, const IcalItemPtr& b) { return a->fileName < b->fileName; });
+    }
 
     for (int i = 0; i < int(data->items.size()); ++i) {
         const IcalItem& item = *data->items[i];

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTimeZone>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 #include <libical/ical.h>
 #include <sys/stat.h>
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 5;
+constexpr quint32 formatVersion = 6;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -695,10 +696,16 @@ Contents readContents(const QString& cacheFolder, const QString& calendarFolder)
     ZoneLookup zones;
     const qint32 count = r.count();
     contents.items.reserve(count);
+    contents.itemsByName.reserve(size_t(count));
     for (qint32 i = 0; i < count && r.ok(); ++i) {
         IcalItemPtr item = readItem(r, data, calendarFolder, zones);
-        if (item)
-            contents.items.insert(item->fileName, std::move(item));
+        if (!item)
+            continue;
+        // Written in name order; anything else is a damaged file.
+        if (!contents.itemsByName.empty() && !(contents.itemsByName.back()->fileName < item->fileName))
+            r.fail();
+        contents.items.insert(item->fileName, item);
+        contents.itemsByName.push_back(std::move(item));
     }
     contents.listedAt.ctimeNs = r.i64();
     contents.listedAt.mtimeNs = r.i64();
@@ -729,7 +736,11 @@ bool write(const QString& cacheFolder, const QString& calendarFolder, const QLis
     payload.i32(0); // the count, filled in below
     qint32 count = 0;
     QSet<QString> written;
-    for (const IcalItemPtr& item : items) {
+    // In name order, the order the store keeps them in: reading needs no sort.
+    QList<IcalItemPtr> byName = items;
+    byName.removeAll(IcalItemPtr());
+    std::sort(byName.begin(), byName.end(), [](const IcalItemPtr& a, const IcalItemPtr& b) { return a->fileName < b->fileName; });
+    for (const IcalItemPtr& item : std::as_const(byName)) {
         if (!item || item->stamp.mtimeNs > recent)
             continue;
         const qsizetype mark = payload.data.size();

@@ -28,6 +28,7 @@ struct ListingStamp {
 
 struct Contents {
     QHash<QString, IcalItemPtr> items; ///< by file name
+    std::vector<IcalItemPtr> itemsByName; ///< the same, ordered by file name
     /// The folder version whose complete list of item files is `items` plus `otherNames`;
     /// null when the cache does not know the complete list.
     ListingStamp listedAt;

@@ -340,6 +340,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         if (f.previous.items.isEmpty() && !m_cacheFolder.isEmpty()) {
             ItemCache::Contents cached = ItemCache::readContents(m_cacheFolder, f.path);
             f.previous.items = std::move(cached.items);
+            f.previous.itemsByName = std::move(cached.itemsByName);
             if (!cached.listedAt.isNull() && cached.listedAt == f.listedAt) {
                 f.namesFromCache = true;
                 f.names.reserve(size_t(f.previous.items.size() + cached.otherNames.size()));
@@ -425,8 +426,10 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     for (size_t i = 0; i < dirs.size(); ++i) {
         const Folder& f = dirs[i];
         // A folder exactly as before keeps its table (no copy of thousands of entries).
-        if (!f.changed && f.reused == f.previous.items.size())
+        if (!f.changed && f.reused == f.previous.items.size()) {
             out[qsizetype(i)].items = f.previous.items;
+            out[qsizetype(i)].itemsByName = f.previous.itemsByName;
+        }
     }
     for (Pending& p : pending) {
         const Folder& f = dirs[size_t(p.folder)];
