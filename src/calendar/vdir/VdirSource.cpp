@@ -167,13 +167,13 @@ bool VdirSource::open(QString* error)
 
 FileStamp VdirSource::stampOf(const QString& path)
 {
-    return stampAt(AT_FDCWD, QFile::encodeName(path));
+    return stampAt(AT_FDCWD, QFile::encodeName(path).constData());
 }
 
-FileStamp VdirSource::stampAt(int dirFd, const QByteArray& name)
+FileStamp VdirSource::stampAt(int dirFd, const char* name)
 {
     struct stat st;
-    if (::fstatat(dirFd, name.constData(), &st, 0) != 0)
+    if (::fstatat(dirFd, name, &st, 0) != 0)
         return {};
     return stampOfStat(st);
 }
@@ -345,12 +345,13 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
                 f.namesFromCache = true;
                 f.names.reserve(size_t(f.previous.items.size() + cached.otherNames.size()));
                 f.cachedOfName.reserve(f.names.capacity());
+                // Spelled for the file system when examined (most names need no copy).
                 for (auto it = f.previous.items.constBegin(); it != f.previous.items.constEnd(); ++it) {
-                    f.names.push_back({it.key(), QFile::encodeName(it.key())});
+                    f.names.push_back({it.key(), QByteArray()});
                     f.cachedOfName.push_back(it.value());
                 }
                 for (const QString& name : std::as_const(cached.otherNames))
-                    f.names.push_back({name, QFile::encodeName(name)});
+                    f.names.push_back({name, QByteArray()});
                 return;
             }
         }
@@ -375,7 +376,22 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
     // new or changed one an open, a stat of the open file, one read and the parse.
     auto examine = [&dirs](Pending& p) {
         const Folder& f = dirs[size_t(p.folder)];
-        const QByteArray& name = p.file.encoded;
+        // The name as the file system spells it; a plain ASCII name is spelled on the stack.
+        char ascii[256];
+        QByteArray encoded;
+        const char* name = p.file.encoded.constData();
+        if (p.file.encoded.isEmpty()) {
+            const QString& n = p.file.name;
+            const bool plain = n.size() < qsizetype(sizeof ascii) && std::all_of(n.begin(), n.end(), [](QChar c) { return c.unicode() - 1u < 0x7fu; });
+            if (plain) {
+                std::transform(n.begin(), n.end(), ascii, [](QChar c) { return char(c.unicode()); });
+                ascii[n.size()] = '\0';
+                name = ascii;
+            } else {
+                encoded = QFile::encodeName(n);
+                name = encoded.constData();
+            }
+        }
         if (!p.matched)
             p.previous = f.previous.items.value(p.file.name);
         if (p.previous) {
@@ -390,7 +406,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         const QString path = f.path + QLatin1Char('/') + p.file.name;
         // Non-blocking, so a FIFO named like an item cannot stall the load; it is then
         // refused as not a regular file.
-        const int fd = ::openat(f.fd, name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        const int fd = ::openat(f.fd, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             if (errno != ENOENT)
                 report(path, {}, {}, QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));

@@ -42,7 +42,7 @@ public:
     /// The stamp of a file now; null when it does not exist.
     static FileStamp stampOf(const QString& path);
     /// The stamp of `name` in the folder open as `dirFd` (or AT_FDCWD); null when missing.
-    static FileStamp stampAt(int dirFd, const QByteArray& name);
+    static FileStamp stampAt(int dirFd, const char* name);
     static FileStamp stampOfStat(const struct stat& st);
     /// Reads and parses a file open as `fd`, whose stamp was taken from that descriptor;
     /// logs a skipped or damaged file once per version.
