@@ -248,7 +248,8 @@ struct PendingEvent {
     QByteArray uid;
     std::optional<Property> dtstart, dtend, duration;
     bool cancelled = false;
-    bool seen[5] = {}; // UID, DTSTART, DTEND, DURATION, STATUS: each at most once
+    bool seenUid = false;
+    bool seenStatus = false;
 };
 
 bool once(bool& seen)
@@ -407,27 +408,21 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
                 continuable = true;
                 break;
             case Name::Uid:
-                if (!once(ev.seen[0]) || !p->params.isEmpty() || p->value.contains('\\') || p->value.trimmed() != p->value)
+                if (!once(ev.seenUid) || !p->params.isEmpty() || p->value.contains('\\') || p->value.trimmed() != p->value)
                     return nullptr;
                 ev.uid = p->value.toByteArray();
                 break;
             case Name::DtStart:
-                if (!once(ev.seen[1]))
-                    return nullptr;
-                ev.dtstart = p;
-                break;
             case Name::DtEnd:
-                if (!once(ev.seen[2]))
-                    return nullptr;
-                ev.dtend = p;
+            case Name::Duration: {
+                std::optional<Property>& slot = p->name == Name::DtStart ? ev.dtstart : p->name == Name::DtEnd ? ev.dtend : ev.duration;
+                if (slot)
+                    return nullptr; // given twice
+                slot = p;
                 break;
-            case Name::Duration:
-                if (!once(ev.seen[3]))
-                    return nullptr;
-                ev.duration = p;
-                break;
+            }
             case Name::Status:
-                if (!once(ev.seen[4]))
+                if (!once(ev.seenStatus))
                     return nullptr;
                 if (p->value == "CANCELLED")
                     ev.cancelled = true;
