@@ -5,11 +5,11 @@
 #include "calendar/IcalItem.h"
 
 #include <QHash>
-#include <vector>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 /// One calendar as a backend hands it to the store: the calendar and its items by name.
 struct CalendarContent {

@@ -12,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-
 /// Identity of a file version on disk: a change of any of these means another program
 /// wrote it since we read it.
 struct FileStamp {

@@ -183,18 +183,21 @@ bool cannotWriteBack(icalcomponent* vevent)
     return false;
 }
 
+static Result parseCheckedWithLibical(const QString& path, const FileStamp& stamp, const QByteArray& bytes, bool validUtf8);
+
 Result parse(const QString& path, const FileStamp& stamp, const QByteArray& bytes)
 {
     Result result;
     result.problem = problemWith(bytes);
     if (!result.problem.isEmpty())
         return result;
-    if (QByteArrayView(bytes).isValidUtf8()) {
+    const bool validUtf8 = QByteArrayView(bytes).isValidUtf8();
+    if (validUtf8) {
         result.item = IcalQuickReader::read(path, stamp, bytes);
         if (result.item)
             return result;
     }
-    return parseWithLibical(path, stamp, bytes);
+    return parseCheckedWithLibical(path, stamp, bytes, validUtf8);
 }
 
 Result parseWithLibical(const QString& path, const FileStamp& stamp, const QByteArray& bytes)
@@ -203,7 +206,13 @@ Result parseWithLibical(const QString& path, const FileStamp& stamp, const QByte
     result.problem = problemWith(bytes);
     if (!result.problem.isEmpty())
         return result;
-    const bool validUtf8 = QByteArrayView(bytes).isValidUtf8();
+    return parseCheckedWithLibical(path, stamp, bytes, QByteArrayView(bytes).isValidUtf8());
+}
+
+/// The libical reading of bytes that passed `problemWith`.
+static Result parseCheckedWithLibical(const QString& path, const FileStamp& stamp, const QByteArray& bytes, bool validUtf8)
+{
+    Result result;
 
     icalcomponent* root = icalparser_parse_string(withoutSystemZones(bytes).constData());
     if (!root) {

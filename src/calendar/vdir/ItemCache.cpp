@@ -741,7 +741,7 @@ bool write(const QString& cacheFolder, const QString& calendarFolder, const QLis
     byName.removeAll(IcalItemPtr());
     std::sort(byName.begin(), byName.end(), [](const IcalItemPtr& a, const IcalItemPtr& b) { return a->fileName < b->fileName; });
     for (const IcalItemPtr& item : std::as_const(byName)) {
-        if (!item || item->stamp.mtimeNs > recent)
+        if (item->stamp.mtimeNs > recent)
             continue;
         const qsizetype mark = payload.data.size();
         if (writeItem(payload, *item, local)) {

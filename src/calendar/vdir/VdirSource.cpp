@@ -307,8 +307,8 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         int fd = -1;
         CalendarContent previous;
         ItemCache::ListingStamp listedAt; ///< taken before listing
+        /// Item files; when they come from the cache, the first ones are `previous.itemsByName`'s.
         std::vector<ItemName> names;
-        std::vector<IcalItemPtr> cachedOfName; ///< with names from the cache: each name's entry, if any
         bool namesFromCache = false;
         int reused = 0;
         bool changed = false;
@@ -318,7 +318,6 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         ItemName file;
         IcalItemPtr previous;
         IcalItemPtr item;
-        bool matched = false; ///< `previous` is already this name's cached entry (or none)
     };
     std::vector<Folder> dirs;
     dirs.resize(size_t(folders.size()));
@@ -343,13 +342,10 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
             f.previous.itemsByName = std::move(cached.itemsByName);
             if (!cached.listedAt.isNull() && cached.listedAt == f.listedAt) {
                 f.namesFromCache = true;
-                f.names.reserve(size_t(f.previous.items.size() + cached.otherNames.size()));
-                f.cachedOfName.reserve(f.names.capacity());
+                f.names.reserve(f.previous.itemsByName.size() + size_t(cached.otherNames.size()));
                 // Spelled for the file system when examined (most names need no copy).
-                for (auto it = f.previous.items.constBegin(); it != f.previous.items.constEnd(); ++it) {
-                    f.names.push_back({it.key(), QByteArray()});
-                    f.cachedOfName.push_back(it.value());
-                }
+                for (const IcalItemPtr& item : f.previous.itemsByName)
+                    f.names.push_back({item->fileName, QByteArray()});
                 for (const QString& name : std::as_const(cached.otherNames))
                     f.names.push_back({name, QByteArray()});
                 return;
@@ -367,8 +363,8 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         for (size_t n = 0; n < f.names.size(); ++n) {
             // Names from the cache come with their entries; listed names are matched in the
             // parallel pass below.
-            const bool known = f.namesFromCache;
-            pending.push_back({int(i), std::move(f.names[n]), n < f.cachedOfName.size() ? std::move(f.cachedOfName[n]) : IcalItemPtr(), {}, known});
+            IcalItemPtr cached = f.namesFromCache && n < f.previous.itemsByName.size() ? f.previous.itemsByName[n] : IcalItemPtr();
+            pending.push_back({int(i), std::move(f.names[n]), std::move(cached), {}});
         }
     }
 
@@ -392,7 +388,7 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
                 name = encoded.constData();
             }
         }
-        if (!p.matched)
+        if (!f.namesFromCache)
             p.previous = f.previous.items.value(p.file.name);
         if (p.previous) {
             const FileStamp stamp = stampAt(f.fd, name);
