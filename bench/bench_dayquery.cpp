@@ -1,10 +1,10 @@
 // eventsForDay, including the filter and the sort, for a day with 30 events in a store of
 // 10,000 events. The calendars are generated in a temporary folder at start and removed at
 // the end; nothing is written to the real home.
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
 #include "calendar/EventOrder.h"
 #include "calendar/EventStoreSingleton.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 #include <cstdio>
 #include <memory>
 

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "appearance/Theme.h"
+
 #include <QTimeZone>
+#include <algorithm>
 
 QString CommandLine::usage()
 {
@@ -117,6 +120,12 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         } else if (a == QLatin1String("--theme")) {
             if (!takeValue(a, cl.theme))
                 return std::nullopt;
+            const auto& themes = allThemes();
+            if (std::none_of(themes.begin(), themes.end(), [&](Theme t) { return themeRawValue(t) == cl.theme; })) {
+                error = QStringLiteral("--theme takes a theme name such as \"darkSpace\" (see --theme-sheet), not \"%1\"")
+                            .arg(cl.theme);
+                return std::nullopt;
+            }
         } else if (a == QLatin1String("--locale")) {
             if (!takeValue(a, cl.locale))
                 return std::nullopt;

@@ -2,14 +2,14 @@
 
 #include "app/CalendarAuthorization.h"
 #include "app/DayChangeWatcher.h"
-#include "app/GlobalProperties.h"
-#include "app/Settings.h"
 #include "calendar/EventStore.h"
-#include "pages/DateUtils.h"
 #include "pages/PagerRules.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/WidgetReloader.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
 #include "util/Clock.h"
+#include "util/DateUtils.h"
 
 #include <QDir>
 #include <QFileInfo>

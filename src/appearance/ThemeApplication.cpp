@@ -1,9 +1,9 @@
 #include "appearance/ThemeApplication.h"
 
-#include "app/GlobalProperties.h"
-#include "app/Settings.h"
-#include "appearance/ColorArchive.h"
 #include "appearance/ThemeManager.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
+#include "util/ColorArchive.h"
 
 #include <algorithm>
 #include <cmath>

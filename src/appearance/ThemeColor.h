@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/Rgba.h"
+#include "util/Rgba.h"
 
 /// The desktop's light or dark appearance.
 enum class Appearance { light, dark };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "appearance/Rgba.h"
+#include "util/Rgba.h"
 
 #include <QString>
 #include <memory>

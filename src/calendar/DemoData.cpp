@@ -1,9 +1,9 @@
 #include "calendar/DemoData.h"
 
+#include "appearance/ColorAssets.h"
 #include "calendar/EventStore.h"
 #include "calendar/EventTags.h"
-#include "pages/DateUtils.h"
-#include "appearance/ColorAssets.h"
+#include "util/DateUtils.h"
 
 namespace DemoData {
 

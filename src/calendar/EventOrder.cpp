@@ -1,7 +1,7 @@
 #include "calendar/EventOrder.h"
 
 #include "calendar/EventTags.h"
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 
 #include <algorithm>
 #include <cmath>

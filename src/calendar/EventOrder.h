@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/SortOption.h"
 #include "calendar/Event.h"
+#include "settings/SortOption.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "calendar/EventStoreSingleton.h"
 
-#include "app/Settings.h"
 #include "calendar/EventOrder.h"
 #include "calendar/EventTags.h"
-#include "pages/DateUtils.h"
+#include "settings/Settings.h"
+#include "util/DateUtils.h"
 
 #include <QPointer>
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/EventFilter.h"
-#include "app/SortOption.h"
 #include "calendar/EventStore.h"
+#include "settings/EventFilter.h"
+#include "settings/SortOption.h"
 
 #include <QDateTime>
 #include <QHash>

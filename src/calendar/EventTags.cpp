@@ -1,6 +1,6 @@
 #include "calendar/EventTags.h"
 
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 
 #include <QRegularExpression>
 #include <QStringList>

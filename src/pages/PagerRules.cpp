@@ -1,6 +1,6 @@
 #include "pages/PagerRules.h"
 
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 
 #include <atomic>
 

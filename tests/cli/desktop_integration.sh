@@ -18,11 +18,16 @@ grep -qx 'Icon=org.marblefox.Quillora' "$desktop" || { echo "desktop entry names
 grep -qx 'Type=Application' "$desktop"
 
 cmake --install "$build_dir" --prefix "$work/prefix" >/dev/null
-for f in bin/quillora \
+for f in bin/quillora libexec/quillora/quillora-app \
          share/applications/org.marblefox.Quillora.desktop \
          share/metainfo/org.marblefox.Quillora.metainfo.xml \
          share/icons/hicolor/512x512/apps/org.marblefox.Quillora.png \
          "share/quillora/assets/pictures/Welcome Background.jpg"; do
     [ -f "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
+# The installed front door finds the installed graphical program under its own prefix.
+[ -x "$work/prefix/libexec/quillora/quillora-app" ] || { echo "quillora-app is not executable"; exit 1; }
+QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
+    "$work/prefix/bin/quillora" --screenshot "$work/shot.png" --size 400x300 >/dev/null
+[ -s "$work/shot.png" ] || { echo "the installed quillora did not start quillora-app"; exit 1; }
 echo ok

@@ -29,7 +29,7 @@ out=$("$quillora" --screenshot "$work/tabs.png" --tab day --size 1366x1024 --now
 
 # Mistakes: exit status 2 and one "quillora: " line naming the problem.
 for args in "--size 10x10" "--size big" "--tab week2" "--date 2026-13-01" "--now yesterday" "--bogus" \
-            "--screenshot"; do
+            "--screenshot" "--theme noSuchTheme" "--theme darkspace"; do
     set +e
     # shellcheck disable=SC2086
     err=$("$quillora" $args 2>&1 >/dev/null)

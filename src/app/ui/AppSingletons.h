@@ -1,47 +1,14 @@
 #pragma once
 
 #include "app/CalendarAuthorization.h"
-#include "app/EventFilter.h"
-#include "app/GlobalProperties.h"
 #include "app/MainViewController.h"
-#include "app/Settings.h"
-#include "app/SortOption.h"
-#include "app/TabEnum.h"
-#include "calendar/EventStoreSingleton.h"
 #include "app/ui/RootSafeAreaInsets.h"
-#include "platform/ReviewPrompt.h"
-#include "platform/WidgetReloader.h"
+#include "calendar/ui/CalendarSingletons.h"
+#include "platform/ui/PlatformSingletons.h"
+#include "settings/ui/SettingsSingletons.h"
+#include "util/ui/SingletonInstance.h"
 
-#include <QJSEngine>
-#include <QQmlEngine>
-
-/// Publishes the process-wide objects built by `AppContext` to QML as singletons. The
-/// objects stay owned by C++; `AppContext` sets the instances before any QML is loaded.
-template<typename T>
-struct SingletonInstance {
-    static inline T* instance = nullptr;
-    static T* create(QQmlEngine*, QJSEngine*)
-    {
-        Q_ASSERT_X(instance, "SingletonInstance", "AppContext must publish the instance before QML loads");
-        QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-        return instance;
-    }
-};
-
-struct SettingsForeign : SingletonInstance<Settings> {
-    Q_GADGET
-    QML_FOREIGN(Settings)
-    QML_NAMED_ELEMENT(Settings)
-    QML_SINGLETON
-};
-
-struct GlobalPropertiesForeign : SingletonInstance<GlobalProperties> {
-    Q_GADGET
-    QML_FOREIGN(GlobalProperties)
-    QML_NAMED_ELEMENT(GlobalProperties)
-    QML_SINGLETON
-};
-
+/// The application objects built by `AppContext`, published to QML as singletons.
 struct CalendarAuthorizationForeign : SingletonInstance<CalendarAuthorization> {
     Q_GADGET
     QML_FOREIGN(CalendarAuthorization)
@@ -56,85 +23,9 @@ struct MainViewControllerForeign : SingletonInstance<MainViewController> {
     QML_SINGLETON
 };
 
-struct WidgetReloaderForeign : SingletonInstance<WidgetReloader> {
-    Q_GADGET
-    QML_FOREIGN(WidgetReloader)
-    QML_NAMED_ELEMENT(WidgetReloader)
-    QML_SINGLETON
-};
-
-struct ReviewPromptForeign : SingletonInstance<ReviewPrompt> {
-    Q_GADGET
-    QML_FOREIGN(ReviewPrompt)
-    QML_NAMED_ELEMENT(ReviewPrompt)
-    QML_SINGLETON
-};
-
 struct RootSafeAreaInsetsForeign : SingletonInstance<RootSafeAreaInsets> {
     Q_GADGET
     QML_FOREIGN(RootSafeAreaInsets)
     QML_NAMED_ELEMENT(RootSafeAreaInsets)
     QML_SINGLETON
-};
-
-struct EventStoreSingletonForeign : SingletonInstance<EventStoreSingleton> {
-    Q_GADGET
-    QML_FOREIGN(EventStoreSingleton)
-    QML_NAMED_ELEMENT(EventStoreSingleton)
-    QML_SINGLETON
-};
-
-// The enumerations reach QML as singletons of constants, so their values read as
-// TabEnum.weekView, EventFilter.tasks and SortOption.calendar. (QML looks up enumeration
-// values only when they start with a capital letter; these cases are lower camel case.)
-class TabEnumValues : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TabEnum)
-    QML_SINGLETON
-    Q_PROPERTY(int yearView READ yearView CONSTANT)
-    Q_PROPERTY(int monthView READ monthView CONSTANT)
-    Q_PROPERTY(int weekView READ weekView CONSTANT)
-    Q_PROPERTY(int dayView READ dayView CONSTANT)
-    Q_PROPERTY(int overdue READ overdue CONSTANT)
-    Q_PROPERTY(int search READ search CONSTANT)
-    Q_PROPERTY(int settings READ settings CONSTANT)
-public:
-    using QObject::QObject;
-    static int yearView() { return TabEnum::yearView; }
-    static int monthView() { return TabEnum::monthView; }
-    static int weekView() { return TabEnum::weekView; }
-    static int dayView() { return TabEnum::dayView; }
-    static int overdue() { return TabEnum::overdue; }
-    static int search() { return TabEnum::search; }
-    static int settings() { return TabEnum::settings; }
-};
-
-class EventFilterValues : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(EventFilter)
-    QML_SINGLETON
-    Q_PROPERTY(int events READ events CONSTANT)
-    Q_PROPERTY(int tasks READ tasks CONSTANT)
-    Q_PROPERTY(int both READ both CONSTANT)
-public:
-    using QObject::QObject;
-    static int events() { return EventFilter::events; }
-    static int tasks() { return EventFilter::tasks; }
-    static int both() { return EventFilter::both; }
-};
-
-class SortOptionValues : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(SortOption)
-    QML_SINGLETON
-    Q_PROPERTY(int startTime READ startTime CONSTANT)
-    Q_PROPERTY(int calendar READ calendar CONSTANT)
-    Q_PROPERTY(int tasksFirst READ tasksFirst CONSTANT)
-    Q_PROPERTY(int alphabetical READ alphabetical CONSTANT)
-public:
-    using QObject::QObject;
-    static int startTime() { return SortOption::startTime; }
-    static int calendar() { return SortOption::calendar; }
-    static int tasksFirst() { return SortOption::tasksFirst; }
-    static int alphabetical() { return SortOption::alphabetical; }
 };

@@ -3,10 +3,10 @@
 #include "DesktopAppearance.h"
 #include "ImageDimensionCacheSingleton.h"
 #include "ThemedImageProvider.h"
-#include "app/GlobalProperties.h"
-#include "app/Settings.h"
 #include "appearance/ColorAssets.h"
 #include "appearance/ThemeManager.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
 #include "util/AssetPaths.h"
 
 #include <QFont>

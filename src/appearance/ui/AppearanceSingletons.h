@@ -3,7 +3,7 @@
 #include "ActiveTheme.h"
 #include "DesktopAppearance.h"
 #include "ImageDimensionCacheSingleton.h"
-#include "app/ui/AppSingletons.h"
+#include "util/ui/SingletonInstance.h"
 
 /// The appearance objects built by AppContext, published to QML as singletons.
 struct ActiveThemeForeign : SingletonInstance<ActiveTheme> {

@@ -1,9 +1,9 @@
 #include "CustomColorsController.h"
 
 #include "ActiveTheme.h"
-#include "app/Settings.h"
-#include "appearance/ColorArchive.h"
 #include "appearance/ThemeApplication.h"
+#include "settings/Settings.h"
+#include "util/ColorArchive.h"
 
 namespace {
 /// The stored colour of a key, or the key's default colour when nothing usable is stored.

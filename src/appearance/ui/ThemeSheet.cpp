@@ -2,9 +2,9 @@
 
 #include "ActiveTheme.h"
 #include "ThemedImageProvider.h"
-#include "app/Settings.h"
 #include "appearance/ThemeApplication.h"
 #include "appearance/ThemeManager.h"
+#include "settings/Settings.h"
 
 #include <QFont>
 #include <QLocale>

@@ -1,13 +1,13 @@
 #include "TestEnvironment.h"
 #include "app/CalendarAuthorization.h"
-#include "app/GlobalProperties.h"
 #include "app/MainViewController.h"
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
 #include "calendar/EventStore.h"
 #include "pages/PagerRules.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/WidgetReloader.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
 #include "util/Clock.h"
 
 #include <QDir>

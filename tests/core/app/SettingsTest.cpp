@@ -1,7 +1,7 @@
 #include "TestEnvironment.h"
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
-#include "appearance/ColorArchive.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
+#include "util/ColorArchive.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/GlobalProperties.h"
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
-#include "appearance/ColorArchive.h"
 #include "appearance/ThemeApplication.h"
 #include "appearance/ThemeManager.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
+#include "util/ColorArchive.h"
 
 #include "TestEnvironment.h"
 

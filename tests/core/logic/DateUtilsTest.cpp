@@ -1,5 +1,5 @@
-#include "pages/DateUtils.h"
 #include "util/Clock.h"
+#include "util/DateUtils.h"
 
 #include "QtPrinters.h"
 

@@ -1,7 +1,7 @@
 #include "calendar/DemoData.h"
 #include "calendar/EventStore.h"
 #include "calendar/EventTags.h"
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 
 #include "QtPrinters.h"
 #include "TestEnvironment.h"

@@ -1,7 +1,7 @@
 #include "calendar/EventOrder.h"
 
 #include "QtPrinters.h"
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 
 #include <QTimeZone>
 #include <algorithm>

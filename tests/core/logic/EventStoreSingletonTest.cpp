@@ -1,8 +1,8 @@
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
 #include "calendar/TaskToggle.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
 
 #include "QtPrinters.h"
 #include "TestEnvironment.h"

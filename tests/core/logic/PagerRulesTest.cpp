@@ -1,5 +1,5 @@
-#include "pages/DateUtils.h"
 #include "pages/PagerRules.h"
+#include "util/DateUtils.h"
 
 #include "QtPrinters.h"
 

@@ -1,13 +1,13 @@
 #include "TestEnvironment.h"
 #include "app/CommandLine.h"
-#include "app/GlobalProperties.h"
 #include "app/MainViewController.h"
-#include "app/Settings.h"
 #include "app/ui/AppContext.h"
 #include "app/ui/RootSafeAreaInsets.h"
 #include "appearance/ui/ActiveTheme.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/ui/DBusWidgetSignal.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
 
 #include <QDBusConnection>
 #include <QDesktopServices>

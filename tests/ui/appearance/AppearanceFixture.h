@@ -1,15 +1,15 @@
 #pragma once
 
+#include "app/ui/RootSafeAreaInsets.h"
 #include "appearance/ui/ActiveTheme.h"
 #include "appearance/ui/AppearanceSingletons.h"
 #include "appearance/ui/DesktopAppearance.h"
 #include "appearance/ui/ImageDimensionCacheSingleton.h"
 #include "appearance/ui/ThemedImageProvider.h"
-#include "app/GlobalProperties.h"
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
-#include "app/ui/RootSafeAreaInsets.h"
 #include "platform/WidgetReloader.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
 
 #include "TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "AppearanceFixture.h"
-#include "appearance/ColorArchive.h"
 #include "appearance/ui/CustomColorsController.h"
+#include "util/ColorArchive.h"
 
 #include <QPointingDevice>
 #include <QSignalSpy>

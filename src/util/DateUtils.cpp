@@ -1,4 +1,4 @@
-#include "pages/DateUtils.h"
+#include "util/DateUtils.h"
 
 #include "util/Clock.h"
 

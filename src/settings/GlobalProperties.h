@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/EventFilter.h"
-#include "app/TabEnum.h"
+#include "settings/EventFilter.h"
+#include "settings/TabEnum.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/SettingsSuite.h"
+#include "settings/SettingsSuite.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/Settings.h"
+#include "settings/Settings.h"
 
-#include "app/SettingsSuite.h"
-#include "appearance/ColorArchive.h"
+#include "settings/SettingsSuite.h"
+#include "util/ColorArchive.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "app/GlobalProperties.h"
+#include "settings/GlobalProperties.h"
 
 GlobalProperties::GlobalProperties(const QDateTime& initialSelectedDate, QObject* parent)
     : QObject(parent)

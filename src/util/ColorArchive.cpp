@@ -1,4 +1,4 @@
-#include "appearance/ColorArchive.h"
+#include "util/ColorArchive.h"
 
 #include <QList>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "calendar/AgendaCommand.h"
+#include "app/AgendaCommand.h"
 
-#include "app/Settings.h"
-#include "app/SettingsSuite.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
 #include "util/Clock.h"
 
 #include <QCoreApplication>

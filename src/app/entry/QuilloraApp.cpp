@@ -3,7 +3,6 @@
 #include "app/ui/AppContext.h"
 #include "app/ui/ScreenshotRenderer.h"
 #include "appearance/ui/ThemeSheet.h"
-#include "calendar/AgendaCommand.h"
 #include "util/Clock.h"
 
 #include <QGuiApplication>
@@ -90,7 +89,9 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(CommandLine::usage()));
         return 0;
     case CommandLine::Mode::Agenda:
-        return AgendaCommand::run(argc, argv, cl);
+        // The launcher runs the command-line tools itself; reaching here means it was bypassed.
+        std::fprintf(stderr, "quillora-app: run command-line tools through quillora\n");
+        return 2;
     case CommandLine::Mode::ThemeSheet:
         return renderThemeSheet(argc, argv, cl);
     case CommandLine::Mode::Screenshot:

@@ -1,4 +1,4 @@
-#include "appearance/Rgba.h"
+#include "util/Rgba.h"
 
 #include <algorithm>
 #include <cmath>
