@@ -20,6 +20,7 @@
     <message id="DAY"><source>Day</source><translation>Tag</translation></message>
     <message id="SEARCH"><source>Search</source><translation>Suche</translation></message>
     <message id="Empty View"><source>Nothing to show here yet</source><translation>Hier gibt es noch nichts zu sehen</translation></message>
+    <message id="TABS"><source>Tabs</source><translation>Reiter</translation></message>
     <message id="REVIEW_PROMPT"><source>Enjoying Quillora? A review in your software centre helps others find it.</source><translation>Gefällt dir Quillora? Eine Bewertung im Software-Center hilft anderen, es zu finden.</translation></message>
     <message id="WRITE_REVIEW"><source>Write a Review</source><translation>Bewerten</translation></message>
     <message id="NOT_NOW"><source>Not Now</source><translation>Später</translation></message>

@@ -20,6 +20,7 @@
     <message id="DAY"><source>Day</source><translation>Day</translation></message>
     <message id="SEARCH"><source>Search</source><translation>Search</translation></message>
     <message id="Empty View"><source>Nothing to show here yet</source><translation>Nothing to show here yet</translation></message>
+    <message id="TABS"><source>Tabs</source><translation>Tabs</translation></message>
     <message id="REVIEW_PROMPT"><source>Enjoying Quillora? A review in your software centre helps others find it.</source><translation>Enjoying Quillora? A review in your software centre helps others find it.</translation></message>
     <message id="WRITE_REVIEW"><source>Write a Review</source><translation>Write a Review</translation></message>
     <message id="NOT_NOW"><source>Not Now</source><translation>Not Now</translation></message>

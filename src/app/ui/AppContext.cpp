@@ -130,6 +130,10 @@ void AppContext::installTranslations(const QString& localeName)
                 delete translator;
         }
     }
+    // Right-to-left languages mirror the whole window; set explicitly so that installing a
+    // translator later cannot switch it back.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(QLocale(localeName).textDirection());
 }
 
 void AppContext::prepareEngine(QQmlApplicationEngine& engine)

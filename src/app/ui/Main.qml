@@ -12,5 +12,9 @@ Window {
 
     MainView {
         anchors.fill: parent
+        // Right-to-left languages mirror every layout below; pages that must keep a
+        // left-to-right arrangement (the spread's pictures) switch it off for themselves.
+        LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+        LayoutMirroring.childrenInherit: true
     }
 }

@@ -1,6 +1,7 @@
 #include "AppearanceFixture.h"
 
 #include "app/ui/AppContext.h"
+#include "app/ui/AppSingletons.h"
 
 #include <QDir>
 #include <QElapsedTimer>
