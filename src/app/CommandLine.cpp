@@ -14,7 +14,9 @@ QString CommandLine::usage()
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
-        "  quillora --help\n");
+        "  quillora --help\n"
+        "Measuring: --exit-after-first-frame prints \"first frame\" once the diary's first frame\n"
+        "is rendered, then exits.\n");
 }
 
 namespace {
@@ -82,6 +84,8 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             if (!takeValue(a, cl.outputFile))
                 return std::nullopt;
             cl.mode = Mode::ThemeSheet;
+        } else if (a == QLatin1String("--exit-after-first-frame") && cl.mode != Mode::Agenda) {
+            cl.exitAfterFirstFrame = true;
         } else if (a == QLatin1String("--tab") && cl.mode != Mode::Agenda) {
             if (!takeValue(a, v))
                 return std::nullopt;

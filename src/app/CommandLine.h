@@ -22,6 +22,7 @@ struct CommandLine {
     QStringList vdirRoots;           ///< --vdir PATH (repeatable)
     std::optional<QDate> agendaFrom; ///< agenda --from
     int agendaDays = 1;              ///< agenda --days
+    bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

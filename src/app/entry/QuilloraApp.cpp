@@ -10,6 +10,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <unicode/locid.h>
 
 namespace {
@@ -115,9 +116,21 @@ int main(int argc, char** argv)
     AppContext context(cl);
     QQmlApplicationEngine engine;
     context.prepareEngine(engine);
-    if (!context.loadMainWindow(engine)) {
+    QQuickWindow* window = context.loadMainWindow(engine);
+    if (!window) {
         std::fprintf(stderr, "quillora: the user interface failed to load\n");
         return 1;
+    }
+    if (cl.exitAfterFirstFrame) {
+        // Start-up measurements stop the clock at the first frame that shows the diary (or
+        // the card shown instead of it), without the time a normal exit spends tearing down.
+        QObject::connect(window, &QQuickWindow::frameSwapped, window, [&context] {
+            if (context.mainViewController()->screen() == MainViewController::AccessPendingCard)
+                return;
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     }
     return app.exec();
 }
