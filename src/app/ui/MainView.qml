@@ -18,7 +18,7 @@ Item {
         sourceComponent: {
             switch (MainViewController.screen) {
             case MainViewController.WelcomeCard: return welcomeCard
-            case MainViewController.AccessPendingCard: return accessPendingCard
+            case MainViewController.AccessPendingCard: return pendingCardShown ? accessPendingCard : blankScreen
             case MainViewController.AccessCard: return accessCard
             default: return tabArea
             }
@@ -34,6 +34,20 @@ Item {
             buttonTitle: "GET_STARTED"
             doneAction: function() { MainViewController.getStarted() }
         }
+    }
+
+    // Access is usually granted within milliseconds; the card that says it is being asked for
+    // appears only when that takes noticeably long, so a normal start never flashes (or
+    // decodes) it.
+    property bool pendingCardShown: false
+    Timer {
+        interval: 400
+        running: MainViewController.screen === MainViewController.AccessPendingCard
+        onTriggered: root.pendingCardShown = true
+    }
+    Component {
+        id: blankScreen
+        Item {}
     }
 
     Component {

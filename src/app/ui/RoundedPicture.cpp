@@ -2,6 +2,7 @@
 
 #include "util/AssetPaths.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,8 +18,8 @@ void RoundedPicture::setPictureName(const QString& name)
     if (name == m_pictureName)
         return;
     m_pictureName = name;
-    const QString path = AssetPaths::picturePath(name);
-    m_image = path.isEmpty() ? QImage() : QImage(path);
+    m_path = AssetPaths::picturePath(name);
+    m_image = QImage();
     emit pictureNameChanged();
     update();
 }
@@ -56,6 +57,20 @@ void RoundedPicture::paint(QPainter* painter)
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath shape;
     shape.addRoundedRect(rect, m_radius, m_radius);
+    if (!m_path.isEmpty()) {
+        const QSizeF pixels = rect.size() * painter->device()->devicePixelRatioF();
+        if (m_image.isNull() || m_image.width() < pixels.width() - 0.5 || m_image.height() < pixels.height() - 0.5) {
+            // Decode no larger than needed to fill the rectangle (pictures only ever shrink).
+            QImageReader reader(m_path);
+            const QSize full = reader.size();
+            if (full.isValid()) {
+                const QSize fill = full.scaled(pixels.toSize().expandedTo(QSize(1, 1)), Qt::KeepAspectRatioByExpanding);
+                if (fill.width() < full.width())
+                    reader.setScaledSize(fill);
+            }
+            m_image = reader.read();
+        }
+    }
     if (!m_image.isNull()) {
         // Scaled to fill: the picture covers the whole rectangle, cropped evenly.
         const QSizeF scaled = QSizeF(m_image.size()).scaled(rect.size(), Qt::KeepAspectRatioByExpanding);

@@ -5,7 +5,9 @@
 #include <QtQml/qqmlregistration.h>
 
 /// A picture asset scaled to fill its rectangle, clipped to a rounded rectangle and outlined by
-/// the same shape. Paints nothing but the outline while the picture is missing.
+/// the same shape. Paints nothing but the outline while the picture is missing. The picture is
+/// decoded when the item is first painted, at the size it is shown, so a hidden card costs
+/// nothing.
 class RoundedPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +22,7 @@ public:
 
     QString pictureName() const { return m_pictureName; }
     void setPictureName(const QString& name);
-    bool hasPicture() const { return !m_image.isNull(); }
+    bool hasPicture() const { return !m_path.isEmpty(); }
     qreal radius() const { return m_radius; }
     void setRadius(qreal r);
     QColor outlineColor() const { return m_outlineColor; }
@@ -36,7 +38,8 @@ signals:
 
 private:
     QString m_pictureName;
-    QImage m_image;
+    QString m_path;
+    QImage m_image; ///< decoded at paint time, at least as large as it was last drawn
     qreal m_radius = 0;
     QColor m_outlineColor = Qt::transparent;
     qreal m_outlineWidth = 0;
