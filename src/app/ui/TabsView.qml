@@ -79,6 +79,8 @@ Item {
             id: row
             width: parent.width
             height: tabs.itemHeight
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: qsTrId("TABS")
 
             Repeater {
                 model: tabs.items
@@ -90,6 +92,30 @@ Item {
                     objectName: "tab_" + modelData.label
                     width: row.width / tabs.items.length
                     height: tabs.itemHeight
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: qsTrId(modelData.label)
+                    Accessible.selectable: true
+                    Accessible.selected: selected
+                    Accessible.onPressAction: select()
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                            select()
+                            event.accepted = true
+                        }
+                    }
+                    function select() { GlobalProperties.tabSelection = modelData.tag }
+
+                    // Keyboard focus shows as a rounded outline in the item colour.
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        radius: 6
+                        color: "transparent"
+                        border.width: 2
+                        border.color: tabItem.itemColor
+                        visible: tabItem.activeFocus
+                    }
 
                     Column {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -100,12 +126,14 @@ Item {
                             width: 22
                             height: 22
                             TintedPicture {
+                                Accessible.ignored: true
                                 anchors.fill: parent
                                 visible: tabItem.modelData.customIcon
                                 pictureName: visible ? tabItem.modelData.icon : ""
                                 color: tabItem.itemColor
                             }
                             SymbolIcon {
+                                Accessible.ignored: true
                                 anchors.fill: parent
                                 visible: !tabItem.modelData.customIcon
                                 name: tabItem.modelData.icon
@@ -114,6 +142,7 @@ Item {
                             }
                         }
                         Text {
+                            Accessible.ignored: true
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: qsTrId(tabItem.modelData.label)
                             font.family: "Noto Sans"
@@ -123,7 +152,7 @@ Item {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: GlobalProperties.tabSelection = tabItem.modelData.tag
+                        onClicked: tabItem.select()
                     }
                 }
             }

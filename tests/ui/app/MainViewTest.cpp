@@ -1,3 +1,4 @@
+#include "AppHarness.h"
 #include "TestEnvironment.h"
 #include "app/CommandLine.h"
 #include "app/MainViewController.h"
@@ -23,57 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void seedSettings(const TestEnvironment& env, const QByteArray& json)
-{
-    const QString dir = env.configHome() + QStringLiteral("/group.marblefox.quillora");
-    QDir().mkpath(dir);
-    QFile f(dir + QStringLiteral("/settings.json"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(json);
-}
-
-/// The application as `quillora` starts it, in a window of a given size.
-struct App {
-    AppContext context{CommandLine{}};
-    QQmlApplicationEngine engine;
-    QQuickWindow* window = nullptr;
-
-    explicit App(QSize size = QSize(390, 844))
-    {
-        context.prepareEngine(engine);
-        window = context.loadMainWindow(engine);
-        if (!window)
-            return;
-        window->resize(size);
-        window->show();
-        (void)QTest::qWaitForWindowExposed(window);
-    }
-
-    /// The first visible item of that name in the visual tree (items made by loaders and
-    /// repeaters are not always QObject children of their parent item).
-    QQuickItem* item(const char* objectName) const { return findVisible(window->contentItem(), QLatin1String(objectName)); }
-
-    static QQuickItem* findVisible(QQuickItem* root, QLatin1String name)
-    {
-        if (!root->isVisible())
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        const QList<QQuickItem*> children = root->childItems();
-        for (QQuickItem* child : children) {
-            if (QQuickItem* found = findVisible(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    void tap(QQuickItem* target) const
-    {
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-    }
-};
 
 QRectF sceneRect(const QQuickItem* item)
 {
