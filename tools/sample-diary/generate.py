@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Writes a realistic diary into a vdir folder, for screenshots and trying the pages by hand:
+three calendars with colours; tasks (open and done) and marker colours kept as tags at the
+head of the notes; all-day, multi-day and overlapping events; long titles; a weekly series;
+and one day with 30 events.
+
+    tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD)
+"""
+import datetime as dt
+import pathlib
+import sys
+import uuid
+
+
+def stamp(t):
+    return t.strftime("%Y%m%dT%H%M%S")
+
+
+def write(folder, uid, lines):
+    body = "\r\n".join(["BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Quillora//sample diary//EN",
+                        "BEGIN:VEVENT", f"UID:{uid}", "DTSTAMP:20260101T000000Z"] + lines
+                       + ["END:VEVENT", "END:VCALENDAR", ""])
+    (folder / f"{uid}.ics").write_text(body, encoding="utf-8")
+
+
+def notes(text="", task=None, marker=None):
+    head = ""
+    if task is not None:
+        head += "@task:completed\\n" if task == "done" else "@task:unfinished\\n"
+    if marker:
+        head += f"@color:{marker}\\n"
+    return f"DESCRIPTION:{head}{text}" if head or text else None
+
+
+def event(folder, title, start, minutes=60, all_day_days=0, task=None, marker=None, text="", rrule=None):
+    uid = str(uuid.uuid4())
+    lines = [f"SUMMARY:{title}"]
+    if all_day_days:
+        lines += [f"DTSTART;VALUE=DATE:{start:%Y%m%d}",
+                  f"DTEND;VALUE=DATE:{start + dt.timedelta(days=all_day_days):%Y%m%d}"]
+    else:
+        lines += [f"DTSTART;TZID=Europe/Berlin:{stamp(start)}",
+                  f"DTEND;TZID=Europe/Berlin:{stamp(start + dt.timedelta(minutes=minutes))}"]
+    if rrule:
+        lines.append(f"RRULE:{rrule}")
+    n = notes(text, task, marker)
+    if n:
+        lines.append(n)
+    write(folder, uid, lines)
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    monday = dt.datetime.strptime(sys.argv[2], "%Y-%m-%d")
+    cals = {}
+    for name, title, color in [("home", "Home", "#2E7D32"), ("work", "Work", "#1565C0"),
+                               ("family", "Family", "#C62828")]:
+        folder = root / name
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "displayname").write_text(title)
+        (folder / "color").write_text(color)
+        cals[name] = folder
+    home, work, family = cals["home"], cals["work"], cals["family"]
+
+    def day(i, h=0, m=0):
+        return monday + dt.timedelta(days=i, hours=h, minutes=m)
+
+    event(work, "Stand-up", day(0, 9, 30), 15, rrule="FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=40")
+    event(work, "Quarterly planning with the product, design and engineering leads (room 4.12)",
+          day(0, 10, 0), 120, marker="blue")
+    event(work, "Design review", day(0, 11, 0), 60, marker="yellow")  # overlaps the planning
+    event(home, "Buy milk, bread and coffee", day(0), all_day_days=1, task="open")
+    event(home, "Pay the electricity bill", day(0), all_day_days=1, task="done")
+    event(family, "Summer holiday in Lisbon", day(1), all_day_days=4, marker="pink")
+    event(home, "Dentist", day(1, 8, 0), 45, text="Bring the insurance card")
+    event(work, "1:1 with Amira", day(1, 14, 0), 30)
+    event(home, "Call the plumber about the kitchen tap", day(1), all_day_days=1, task="open", marker="orange")
+    event(family, "Piano lesson 🎹", day(2, 16, 30), 60, rrule="FREQ=WEEKLY;COUNT=10")
+    event(home, "Late film: the director's cut", day(2, 22, 30), 150)  # runs past midnight
+    event(work, "Write the release notes", day(3), all_day_days=1, task="open", marker="green")
+    event(home, "Running club", day(3, 7, 0), 60, marker="green")
+    # A full day: thirty events on the Friday.
+    for k in range(30):
+        start = day(4, 7, 0) + dt.timedelta(minutes=25 * k)
+        kind = ["open", "done", None][k % 3]
+        marker = [None, "blue", None, "yellow", None, "pink"][k % 6]
+        event([home, work, family][k % 3], f"Errand {k + 1}: {['post office', 'pharmacy', 'library', 'bakery', 'bank'][k % 5]}",
+              start, 20, task=kind, marker=marker)
+    event(family, "Grandma's birthday", day(5), all_day_days=1, marker="pink", rrule="FREQ=YEARLY")
+    event(home, "Farmers' market", day(5, 9, 0), 90)
+    event(home, "Brunch with Jonas and Mei", day(6, 11, 0), 120, marker="orange")
+    event(home, "Plan next week", day(6, 18, 0), 30, task="open")
+
+
+if __name__ == "__main__":
+    main()
