@@ -2,6 +2,7 @@
 
 #include "calendar/Calendar.h"
 #include "calendar/Event.h"
+#include "util/FileWriteError.h"
 
 #include <QDateTime>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 /// Save/remove scope for repeating events.
@@ -19,6 +21,8 @@ struct StoreError {
     enum class Kind { ReadOnly, NotFound, Conflict, InvalidEvent, Io };
     Kind kind = Kind::Io;
     QString message;
+    /// The failed file write behind the error (its cause: disk full, read-only, ...), if one was.
+    std::optional<FileWriteError> fileError = std::nullopt;
 };
 
 /// Success, or a store error.

@@ -30,7 +30,7 @@ bool toggle(EventStore* store, const EventPtr& event, bool checked)
                 return;
             const StoreResult result = guard->save(event, EventSpan::ThisEvent);
             if (!succeeded(result))
-                qCDebug(lcTaskToggle) << "saving a toggled task failed:" << std::get<StoreError>(result).message;
+                qCWarning(lcTaskToggle) << "saving a toggled task failed:" << std::get<StoreError>(result).message;
         },
         Qt::QueuedConnection);
     return completed;

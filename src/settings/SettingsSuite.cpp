@@ -1,5 +1,7 @@
 #include "settings/SettingsSuite.h"
 
+#include "util/AtomicFileWriter.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,11 +9,9 @@
 #include <QFileSystemWatcher>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSettings, "quillora.settings")
 
@@ -114,8 +114,10 @@ void SettingsSuite::setValue(const QString& key, const QJsonValue& value)
         return;
     if (m_values.contains(key) && m_values.value(key) == value)
         return;
+    const QJsonObject saved = m_values;
     m_values.insert(key, value);
-    write();
+    if (write())
+        m_values = saved;
     emit valueChanged(key);
 }
 
@@ -123,29 +125,24 @@ void SettingsSuite::remove(const QString& key)
 {
     if (!m_open || !m_values.contains(key))
         return;
+    const QJsonObject saved = m_values;
     m_values.remove(key);
-    write();
+    if (write())
+        m_values = saved;
     emit valueChanged(key);
 }
 
-bool SettingsSuite::write()
+std::optional<FileWriteError> SettingsSuite::write()
 {
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcSettings) << "cannot write settings:" << file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented));
-    file.flush();
-    ::fsync(file.handle());
-    if (!file.commit()) {
-        qCWarning(lcSettings) << "cannot write settings:" << file.errorString();
-        return false;
+    if (std::optional<FileWriteError> e = AtomicFileWriter::write(m_filePath, QJsonDocument(m_values).toJson(QJsonDocument::Indented))) {
+        qCWarning(lcSettings).noquote() << "settings not saved:" << e->message();
+        emit writeFailed(*e);
+        return e;
     }
     // The rename gave the file a new inode; watch the new one.
     if (m_watcher && !m_watcher->files().contains(m_filePath))
         m_watcher->addPath(m_filePath);
-    return true;
+    return std::nullopt;
 }
 
 void SettingsSuite::reload()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "util/FileWriteError.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
 class QFileSystemWatcher;
 
@@ -14,7 +17,9 @@ class QFileSystemWatcher;
 ///
 /// Failure rules: a file that is not a JSON object is moved aside once (never deleted or
 /// overwritten) and the suite starts empty; a folder that cannot be created or written makes
-/// the suite "closed": reads give nothing (callers use defaults) and writes are dropped.
+/// the suite "closed": reads give nothing (callers use defaults) and writes are dropped. A
+/// change that cannot be saved (a full disk) is undone, so what is read is what the file holds,
+/// and `writeFailed` says why.
 class SettingsSuite : public QObject {
     Q_OBJECT
 public:
@@ -38,12 +43,15 @@ public:
     void reload();
 
 signals:
-    /// A key changed, by us or by another process.
+    /// A key changed, by us or by another process, or a change to it could not be saved.
     void valueChanged(const QString& key);
+    /// A change could not be saved; the file and the values read are the previous ones.
+    void writeFailed(const FileWriteError& error);
 
 private:
     void open();
-    bool write();
+    /// Saves the values; the error when the file keeps its previous contents.
+    std::optional<FileWriteError> write();
     void watch();
     void applyLoaded(const QJsonObject& loaded);
     bool moveAside();

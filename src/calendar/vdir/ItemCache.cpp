@@ -1,11 +1,11 @@
 #include "calendar/vdir/ItemCache.h"
 
 #include "calendar/vdir/VdirSource.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 #include <QTimeZone>
 #include <QUrl>
@@ -779,15 +779,17 @@ bool write(const QString& cacheFolder, const QString& calendarFolder, const QLis
     if (!QDir().mkpath(cacheFolder))
         return false;
     QFile::setPermissions(cacheFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QSaveFile file(fileFor(cacheFolder, calendarFolder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(header.data) != header.data.size() || file.write(payload.data) != payload.data.size()) {
-        file.cancelWriting();
+    AtomicFileWriter writer(fileFor(cacheFolder, calendarFolder));
+    writer.setPermissions(S_IRUSR | S_IWUSR);
+    std::optional<FileWriteError> e = writer.stage(header.data + payload.data);
+    if (!e)
+        e = writer.commit();
+    if (e) {
+        // The calendar itself is unharmed: the next start reads its files instead.
+        qCInfo(lcStore).noquote() << "The calendar cache was not saved:" << e->message();
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 } // namespace ItemCache

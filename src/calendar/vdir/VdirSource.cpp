@@ -1,12 +1,12 @@
 #include "calendar/vdir/VdirSource.h"
 
 #include "calendar/vdir/ItemCache.h"
+#include "util/AtomicFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentMap>
@@ -15,6 +15,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,15 +33,17 @@ QString readMeta(const QString& folder, const char* name)
     return QString::fromUtf8(f.readAll()).trimmed();
 }
 
-bool writeMeta(const QString& folder, const char* name, const QString& value)
+std::optional<FileWriteError> writeMeta(const QString& folder, const char* name, const QString& value)
 {
-    QSaveFile f(folder + QLatin1Char('/') + QLatin1String(name));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(value.toUtf8());
-    f.write("\n");
-    ::fsync(f.handle());
-    return f.commit();
+    return AtomicFileWriter::write(folder + QLatin1Char('/') + QLatin1String(name), value.toUtf8() + '\n');
+}
+
+/// A store error for a failed file write: a place that cannot be written is read-only, the
+/// rest (a full disk among them) is an I/O error; the message names the cause.
+StoreError storeError(const FileWriteError& e)
+{
+    const auto kind = e.cause == FileWriteError::Cause::ReadOnly ? StoreError::Kind::ReadOnly : StoreError::Kind::Io;
+    return StoreError{kind, e.message(), e};
 }
 
 bool isItemName(const QString& name)
@@ -89,8 +92,15 @@ struct ItemName {
     QByteArray encoded;
 };
 
-/// The item files of an open folder (one readdir, no stat per entry).
-std::vector<ItemName> itemNamesAt(int folderFd)
+/// True for a file we write in a calendar folder: an item or one of the metadata files.
+bool isOwnFileName(const QByteArray& name)
+{
+    return name == "displayname" || name == "color" || isItemName(QFile::decodeName(name));
+}
+
+/// The item files of an open folder (one readdir, no stat per entry), and the names that have
+/// the form of our own temporary files.
+std::vector<ItemName> itemNamesAt(int folderFd, std::vector<QByteArray>* temporaries)
 {
     std::vector<ItemName> names;
     const int fd = ::dup(folderFd);
@@ -105,11 +115,45 @@ std::vector<ItemName> itemNamesAt(int folderFd)
             continue;
         QByteArray encoded(e->d_name);
         QString name = QFile::decodeName(encoded);
-        if (isItemName(name))
+        if (isItemName(name)) {
             names.push_back({std::move(name), std::move(encoded)});
+        } else if (const QByteArray target = AtomicFileWriter::targetOfTemporary(encoded);
+                   !target.isEmpty() && isOwnFileName(target)) {
+            temporaries->push_back(std::move(encoded));
+        }
     }
     ::closedir(dir);
     return names;
+}
+
+/// A save that was killed leaves its temporary file behind; other programs pass such files by,
+/// but they pile up. Removes those of `candidates` (names of our temporary form) that are
+/// regular files of this user not written for a minute, which no save still running can own.
+/// Returns whether younger ones remain.
+bool removeStaleTemporaries(int folderFd, const QString& folder, const std::vector<QByteArray>& candidates)
+{
+    constexpr qint64 staleAfterNs = 60 * 1000000000LL;
+    timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    bool youngRemain = false;
+    for (const QByteArray& name : candidates) {
+        struct stat st;
+        if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::geteuid())
+            continue;
+        // A save writes its temporary file in one go and renames it at once: its last write
+        // time says whether it can still be running.
+        const qint64 writtenNs = qint64(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        if (nowNs - writtenNs < staleAfterNs) {
+            youngRemain = true;
+            continue;
+        }
+        if (::unlinkat(folderFd, name.constData(), 0) == 0)
+            qCInfo(lcStore).noquote() << "Removed the temporary file of an unfinished save:"
+                                      << folder + QLatin1Char('/') + QFile::decodeName(name);
+    }
+    return youngRemain;
 }
 
 } // namespace
@@ -153,8 +197,10 @@ bool VdirSource::open(QString* error)
                     *error = QStringLiteral("cannot create %1").arg(folder);
                     return false;
                 }
-                writeMeta(folder, "displayname", QStringLiteral("Personal"));
-                writeMeta(folder, "color", QStringLiteral("#3A7BD5"));
+                // Without them the calendar is still usable, named after its folder.
+                for (const auto& [name, value] : {std::pair{"displayname", QStringLiteral("Personal")}, std::pair{"color", QStringLiteral("#3A7BD5")}})
+                    if (std::optional<FileWriteError> e = writeMeta(folder, name, value))
+                        qCWarning(lcStore).noquote() << e->message();
             }
         }
     }
@@ -310,6 +356,9 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
         /// Item files; when they come from the cache, the first ones are `previous.itemsByName`'s.
         std::vector<ItemName> names;
         bool namesFromCache = false;
+        /// Temporary files of ours too young to remove were listed: the cache must not keep
+        /// this listing, so that the next start lists the folder again and removes them.
+        bool youngTemporaries = false;
         int reused = 0;
         bool changed = false;
     };
@@ -351,7 +400,10 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
                 return;
             }
         }
-        f.names = itemNamesAt(f.fd);
+        std::vector<QByteArray> temporaries;
+        f.names = itemNamesAt(f.fd, &temporaries);
+        if (!temporaries.empty())
+            f.youngTemporaries = removeStaleTemporaries(f.fd, f.path, temporaries);
     };
     if (dirs.size() > 1)
         QtConcurrent::blockingMap(dirs, prepare);
@@ -467,8 +519,9 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
             if (!write[i])
                 continue;
             m_cachedListings.insert(f.path, f.listedAt);
+            const ItemCache::ListingStamp listedAt = f.youngTemporaries ? ItemCache::ListingStamp() : f.listedAt;
             m_cacheWrites.append(QtConcurrent::run(cacheWriters(), [cache = m_cacheFolder, folder = f.path, items = out[qsizetype(i)].items.values(),
-                                                                    names = std::move(listed[i]), listedAt = f.listedAt] {
+                                                                    names = std::move(listed[i]), listedAt] {
                 ItemCache::write(cache, folder, items, names, listedAt);
             }));
         }
@@ -499,20 +552,19 @@ StoreResult VdirSource::writeItem(const Calendar& calendar, const QString& name,
     }
     if (!expected.isNull() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
         return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("%1 is read-only").arg(path)};
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return StoreError{StoreError::Kind::Io, QStringLiteral("cannot write %1: %2").arg(path, f.errorString())};
-    if (f.write(bytes) != bytes.size() || ::fsync(f.handle()) != 0) {
-        f.cancelWriting();
-        return StoreError{StoreError::Kind::Io, QStringLiteral("cannot write %1").arg(path)};
-    }
+    AtomicFileWriter writer(path);
+    if (std::optional<FileWriteError> e = writer.stage(bytes))
+        return storeError(*e);
     // Last look before the rename replaces the file: a writer that came in meanwhile wins.
-    if (stampOf(path) != expected) {
-        f.cancelWriting();
+    if (stampOf(path) != expected)
         return StoreError{StoreError::Kind::Conflict, QStringLiteral("%1 was changed by another program").arg(path)};
+    // A new item never replaces a file that took its name meanwhile.
+    const auto replace = expected.isNull() ? AtomicFileWriter::Replace::Never : AtomicFileWriter::Replace::Existing;
+    if (std::optional<FileWriteError> e = writer.commit(replace)) {
+        if (e->errorNumber == EEXIST)
+            return StoreError{StoreError::Kind::Conflict, QStringLiteral("%1 already exists").arg(path)};
+        return storeError(*e);
     }
-    if (!f.commit())
-        return StoreError{StoreError::Kind::Io, QStringLiteral("cannot write %1: %2").arg(path, f.errorString())};
     if (written) {
         IcalReader::Result r = IcalReader::parse(path, stampOf(path), bytes);
         *written = r.item;
@@ -557,16 +609,32 @@ StoreResult VdirSource::saveCalendar(Calendar& calendar)
     if (calendar.calendarIdentifier.isEmpty()) {
         // A new calendar: a folder named by a fresh UUID (titles are not file names).
         folder = m_root + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (!QDir().mkpath(folder))
-            return StoreError{StoreError::Kind::Io, QStringLiteral("cannot create %1").arg(folder)};
-        calendar.calendarIdentifier = folder;
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
+            return storeError(FileWriteError::fromErrno(errno, folder));
     } else {
         folder = folderOf(calendar);
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
             return StoreError{StoreError::Kind::NotFound, QStringLiteral("no calendar folder %1").arg(calendar.calendarIdentifier)};
     }
-    if (!writeMeta(folder, "displayname", calendar.title) || !writeMeta(folder, "color", hexColor(calendar.color)))
-        return StoreError{StoreError::Kind::Io, QStringLiteral("cannot write the metadata of %1").arg(folder)};
+    // Both files are written out before either replaces its old version, so a full disk
+    // leaves the calendar's name and colour as they were, not one of them changed.
+    AtomicFileWriter title(folder + QStringLiteral("/displayname"));
+    AtomicFileWriter color(folder + QStringLiteral("/color"));
+    std::optional<FileWriteError> e = title.stage(calendar.title.toUtf8() + '\n');
+    if (!e)
+        e = color.stage(hexColor(calendar.color).toUtf8() + '\n');
+    if (!e)
+        e = title.commit();
+    if (!e)
+        e = color.commit();
+    if (e) {
+        // A new calendar that could not be described is not left behind as a nameless one.
+        if (calendar.calendarIdentifier.isEmpty())
+            QDir(folder).removeRecursively();
+        return storeError(*e);
+    }
+    if (calendar.calendarIdentifier.isEmpty())
+        calendar.calendarIdentifier = folder;
     calendar.source = m_source;
     return {};
 }

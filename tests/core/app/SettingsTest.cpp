@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TestEnvironment.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
@@ -141,6 +142,38 @@ TEST(Settings, CorruptFileIsMovedAsideUntouchedAndDefaultsApply)
     EXPECT_EQ(kept.readAll(), garbage);
     s.setWelcomeSeen(true);
     EXPECT_TRUE(SettingsSuite(settingsPath(env)).value("welcomeSeen").toBool());
+}
+
+// A save cut short by a full disk (here the file size limit) keeps the file byte for byte, leaves
+// no temporary file, reads back what the file holds, and says why.
+TEST(Settings, FullDiskKeepsTheFileAndTheStoredValues)
+{
+    TestEnvironment env;
+    const QByteArray stored = "{\n    \"sessionCount\": 3,\n    \"theme\": \"darkSpace\"\n}\n";
+    writeFile(settingsPath(env), stored);
+    SettingsSuite suite(settingsPath(env));
+    Settings s(&suite);
+    ASSERT_EQ(s.theme(), "darkSpace");
+
+    const QString answer = runWithFileSizeLimit(20, [&] {
+        QString reported = QStringLiteral("no error reported");
+        QObject::connect(&suite, &SettingsSuite::writeFailed, [&](const FileWriteError& e) { reported = e.message(); });
+        s.setTheme(QStringLiteral("lightLeopard"));
+        return reported + QStringLiteral(" | ") + s.theme();
+    });
+    EXPECT_EQ(answer.toStdString(), QStringLiteral("cannot write %1: disk full | darkSpace").arg(settingsPath(env)).toStdString());
+    QFile f(settingsPath(env));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), stored.toStdString());
+    EXPECT_EQ(QDir(QFileInfo(settingsPath(env)).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(),
+              "settings.json");
+
+    // With room the same change is saved.
+    EXPECT_EQ(runWithFileSizeLimit(1 << 20, [&] {
+        s.setTheme(QStringLiteral("lightLeopard"));
+        return s.theme();
+    }).toStdString(), "lightLeopard");
+    EXPECT_EQ(SettingsSuite(settingsPath(env)).value("theme").toString(), QStringLiteral("lightLeopard"));
 }
 
 TEST(Settings, UnwritableFolderGivesDefaultsAndDropsWrites)

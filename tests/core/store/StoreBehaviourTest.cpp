@@ -6,6 +6,9 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -427,4 +430,46 @@ TEST_F(StoreBehaviourTest, CurrentUserFollowsTheAddressList)
             EXPECT_EQ(e->organizer->isCurrentUser, c.organizer) << c.addresses.join(u',').toStdString();
         }
     }
+}
+
+// A save that was killed leaves its temporary file. Opening the folder removes those of ours
+// that are a minute old; one that may still belong to a running save stays, and so does every
+// name that merely looks similar or is not a regular file of ours.
+TEST_F(StoreBehaviourTest, OpeningAFolderRemovesOnlyOurOwnStaleTemporaryFiles)
+{
+    addFixture(QStringLiteral("robust/good.ics"));
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } rows[] = {
+        {"good.ics.Ab3xQ9", true, true},
+        {"gone.ics.k2LmN7", true, true}, // its item no longer exists: still ours
+        {"color.Zz9yYx", true, true},
+        {"displayname.q1W2e3", true, true},
+        {"good.ics.Rt5uV8", false, false}, // a save may be writing it right now
+        {"good.ics.backup", true, false},  // copies people make
+        {"good.ics.bak001", true, false},
+        {"good.ics.ORIG12", true, false},
+        {"good.ics.Ab3xQ9z", true, false},
+        {"notes.txt.Ab3xQ9", true, false}, // not a file we write here
+        {".hidden.ics.Ab3xQ9", true, false},
+        {"good.ics~", true, false},
+        {"good.ics.tmp", true, false},
+    };
+    for (const auto& row : rows) {
+        writeFile(QString::fromLatin1(row.name), "leftover");
+        if (row.old) {
+            const timespec twoMinutesAgo[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(calFolder + QLatin1Char('/') + QLatin1String(row.name)).constData(), twoMinutesAgo, 0), 0);
+        }
+    }
+    // A folder with our temporary form is not a file.
+    QDir(calFolder).mkdir(QStringLiteral("good.ics.Fo1dEr"));
+
+    open();
+    for (const auto& row : rows)
+        EXPECT_EQ(QFileInfo::exists(calFolder + QLatin1Char('/') + QLatin1String(row.name)), !row.removed) << row.name;
+    EXPECT_TRUE(QFileInfo(calFolder + QStringLiteral("/good.ics.Fo1dEr")).isDir());
+    EXPECT_EQ(lines(QStringLiteral("2026-04-01T00:00:00"), QStringLiteral("2026-04-02T00:00:00")), QStringList{QStringLiteral("2026-04-01T10:00:00Z Good")});
 }
