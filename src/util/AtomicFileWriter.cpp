@@ -80,7 +80,7 @@ AtomicFileWriter::~AtomicFileWriter()
     closeFolder();
 }
 
-std::optional<FileWriteError> AtomicFileWriter::write(const QString& path, const QByteArray& bytes, Replace replace)
+std::optional<FileWriteError> AtomicFileWriter::write(const QString& path, QByteArrayView bytes, Replace replace)
 {
     AtomicFileWriter writer(path);
     if (std::optional<FileWriteError> e = writer.stage(bytes))
@@ -110,7 +110,7 @@ void AtomicFileWriter::closeFolder()
     m_folderFd = -1;
 }
 
-std::optional<FileWriteError> AtomicFileWriter::stage(const QByteArray& bytes)
+std::optional<FileWriteError> AtomicFileWriter::stage(std::initializer_list<QByteArrayView> parts)
 {
     discard();
     if (m_name.isEmpty())
@@ -149,18 +149,20 @@ std::optional<FileWriteError> AtomicFileWriter::stage(const QByteArray& bytes)
     if (mode && ::fchmod(fd, *mode) != 0 && m_mode)
         return failClosing(errno);
 
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return failClosing(errno);
-        if (n == 0)
-            return failClosing(EIO);
-        data += n;
-        left -= n;
+    for (const QByteArrayView part : parts) {
+        const char* data = part.data();
+        qsizetype left = part.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return failClosing(errno);
+            if (n == 0)
+                return failClosing(EIO);
+            data += n;
+            left -= n;
+        }
     }
     // One sync of data and size; the rename is made durable by syncing the folder on commit.
     if (::fsync(fd) != 0)

@@ -3,7 +3,9 @@
 #include "util/FileWriteError.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 #include <sys/types.h>
 
@@ -37,7 +39,9 @@ public:
     void setPermissions(mode_t mode) { m_mode = mode; }
 
     /// Writes `bytes` to a new temporary file beside the target and syncs it to disk.
-    std::optional<FileWriteError> stage(const QByteArray& bytes);
+    std::optional<FileWriteError> stage(QByteArrayView bytes) { return stage({bytes}); }
+    /// The same for contents in several pieces, written one after the other.
+    std::optional<FileWriteError> stage(std::initializer_list<QByteArrayView> parts);
     /// Renames the staged file to the target and syncs the folder.
     std::optional<FileWriteError> commit(Replace replace = Replace::Existing);
     /// Removes the staged file, if any.
@@ -45,7 +49,7 @@ public:
 
     /// `stage` and `commit` in one.
     static std::optional<FileWriteError> write(
-        const QString& path, const QByteArray& bytes, Replace replace = Replace::Existing);
+        const QString& path, QByteArrayView bytes, Replace replace = Replace::Existing);
 
     /// The name of the file a temporary file called `name` was to replace, when `name` has
     /// exactly the form this writer gives them; empty otherwise.

@@ -781,7 +781,7 @@ bool write(const QString& cacheFolder, const QString& calendarFolder, const QLis
     QFile::setPermissions(cacheFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     AtomicFileWriter writer(fileFor(cacheFolder, calendarFolder));
     writer.setPermissions(S_IRUSR | S_IWUSR);
-    std::optional<FileWriteError> e = writer.stage(header.data + payload.data);
+    std::optional<FileWriteError> e = writer.stage({header.data, payload.data});
     if (!e)
         e = writer.commit();
     if (e) {

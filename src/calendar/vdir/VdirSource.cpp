@@ -633,8 +633,15 @@ StoreResult VdirSource::saveCalendar(Calendar& calendar)
             QDir(folder).removeRecursively();
         return storeError(*e);
     }
-    if (calendar.calendarIdentifier.isEmpty())
+    if (calendar.calendarIdentifier.isEmpty()) {
+        // The new folder's entry in the root, too, is to survive a power cut.
+        const int rootFd = ::open(QFile::encodeName(m_root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (rootFd >= 0) {
+            ::fsync(rootFd);
+            ::close(rootFd);
+        }
         calendar.calendarIdentifier = folder;
+    }
     calendar.source = m_source;
     return {};
 }
