@@ -29,13 +29,13 @@ inline QStringList describeComponent(const IcalComponentData& c)
     const Event& e = c.prototype();
     QStringList alarms, people;
     for (const Alarm& a : e.alarms)
-        alarms << QStringLiteral("%1/%2/%3/%4/%5").arg(a.relativeOffset.value_or(-1)).arg(a.relatedToEnd)
-                      .arg(a.absoluteDate.toString(Qt::ISODate), a.action).arg(a.isPlaceholder);
+        alarms << QStringLiteral("%1/%2/%3/%4/%5/%6/%7").arg(a.relativeOffset.value_or(-1)).arg(a.relatedToEnd)
+                      .arg(a.absoluteDate.toString(Qt::ISODate), a.action).arg(a.isPlaceholder).arg(a.offsetDays).arg(a.endOffset.value_or(-1));
     for (const Participant& p : e.attendees)
         people << QStringLiteral("%1/%2/%3/%4").arg(p.name, p.emailAddress).arg(int(p.participantStatus)).arg(int(p.role));
     return {QStringLiteral("index %1 uid %2").arg(c.componentIndex).arg(QString::fromUtf8(c.uid)),
             QStringLiteral("start ") + describeTime(c.dtstart),
-            QStringLiteral("length %1s %2d allday=%3 cancelled=%4").arg(c.durationSecs).arg(c.durationDays).arg(c.isAllDay).arg(c.cancelled),
+            QStringLiteral("length %1d+%2s %3d allday=%4 cancelled=%5").arg(c.duration.days).arg(c.duration.secs).arg(c.durationDays).arg(c.isAllDay).arg(c.cancelled),
             QStringLiteral("recurrence-id %1 ").arg(c.hasRecurrenceId) + describeTime(c.recurrenceId),
             QStringLiteral("rules %1 rdates %2 exdates %3").arg(c.rules.size()).arg(c.rdates.size()).arg(c.exdates.size()),
             QStringLiteral("title ") + e.title.value_or(QStringLiteral("<none>")),
