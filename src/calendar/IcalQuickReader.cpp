@@ -20,10 +20,24 @@ bool isNameChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+/// True when `name` is `upper` (a name in capitals) in any case. Asked for most lines of
+/// every file, so it is plain byte work.
+bool sameName(QByteArrayView name, QByteArrayView upper)
+{
+    if (name.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c != upper[i] && !(c >= 'a' && c <= 'z' && c - 'a' + 'A' == upper[i]))
+            return false;
+    }
+    return true;
+}
+
 Name nameOf(QByteArrayView n)
 {
     struct Known {
-        const char* text;
+        QByteArrayView text;
         Name name;
     };
     static constexpr Known known[] = {
@@ -36,14 +50,9 @@ Name nameOf(QByteArrayView n)
         {"X-WR-TIMEZONE", Name::FloatingZone},
     };
     for (const Known& k : known)
-        if (n.compare(QByteArrayView(k.text), Qt::CaseInsensitive) == 0)
+        if (sameName(n, k.text))
             return k.name;
     return Name::Other;
-}
-
-bool sameName(QByteArrayView a, QByteArrayView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 /// Splits one unfolded line; nullopt for a line without a name and a value. Names (of

@@ -9,9 +9,16 @@ bool isNameChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
-bool sameName(QByteArrayView a, QByteArrayView b)
+/// True when `word` is `upper` (in capitals) in any case, blanks around it aside.
+bool sameName(QByteArrayView word, QByteArrayView upper)
 {
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+    word = word.trimmed();
+    if (word.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i)
+        if ((word[i] >= 'a' && word[i] <= 'z' ? char(word[i] - 'a' + 'A') : word[i]) != upper[i])
+            return false;
+    return true;
 }
 
 /// Placeholder names start with this; the rest is random, so no line of a real file is taken
@@ -69,11 +76,22 @@ QByteArray InlineBinaries::takeFrom(const QByteArray& bytes)
             pos = next; // a continuation line, or a property without parameters
             continue;
         }
-        // The parameters up to the value's ':' outside quotes, unfolded.
-        params.clear();
+        // The parameters up to the value's ':' outside quotes: most often on this line, else
+        // unfolded from the lines that continue it.
+        QByteArrayView header;
         bool quoted = false;
-        bool complete = false;
-        for (qsizetype j = i; j < n && params.size() < maxParamsSize;) {
+        for (qsizetype j = i; j < next; ++j) {
+            if (bytes[j] == '"')
+                quoted = !quoted;
+            else if (bytes[j] == ':' && !quoted) {
+                header = QByteArrayView(bytes).sliced(i, j - i);
+                break;
+            }
+        }
+        params.clear();
+        quoted = false;
+        bool complete = !header.isNull();
+        for (qsizetype j = i; !complete && j < n && params.size() < maxParamsSize;) {
             const char c = bytes[j];
             if (c == '\r' && j + 1 < n && bytes[j + 1] == '\n') {
                 ++j;
@@ -95,8 +113,10 @@ QByteArray InlineBinaries::takeFrom(const QByteArray& bytes)
             params += c;
             ++j;
         }
+        if (header.isNull())
+            header = params;
         const QByteArrayView name = QByteArrayView(bytes).sliced(pos, i - pos);
-        if (!complete || !isBinary(params) || sameName(name, "BEGIN") || sameName(name, "END")) {
+        if (!complete || !isBinary(header) || sameName(name, "BEGIN") || sameName(name, "END")) {
             pos = next;
             continue;
         }
