@@ -1,6 +1,6 @@
 // Offsets of system zones come from a table of transitions; they must agree with the zone
 // database at every instant, right at transitions, and outside the table's years.
-#include "calendar/IcalItem.h"
+#include "../../../fuzz/IcalReaderFuzzEntry.h"
 #include "calendar/TimeZones.h"
 
 #include <QDateTime>
@@ -64,6 +64,9 @@ TEST(ZoneTest, BackwardCompatibleNamesResolveLikeTheirZones)
         for (const QByteArray& more : {QByteArray(), QByteArray("RRULE:FREQ=DAILY;COUNT=2\r\nRDATE;TZID=" + a.alias + ":20260720T140000\r\n")}) {
             const QByteArray withAlias = file(a.alias, more);
             const QByteArray withZone = file(a.zone, QByteArray(more).replace(a.alias, a.zone));
+            EXPECT_EQ(bool(IcalQuickReader::read(QStringLiteral("/t/z.ics"), FileStamp(), withAlias)),
+                      bool(IcalQuickReader::read(QStringLiteral("/t/z.ics"), FileStamp(), withZone)));
+            EXPECT_EQ(quickReaderDifference(withAlias), QString());
             const IcalReader::Result r = IcalReader::parse(QStringLiteral("/t/z.ics"), FileStamp(), withAlias);
             const IcalReader::Result canonical = IcalReader::parse(QStringLiteral("/t/z.ics"), FileStamp(), withZone);
             ASSERT_TRUE(r.item && canonical.item);
