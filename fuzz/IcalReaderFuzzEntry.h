@@ -4,11 +4,15 @@
 // expansion of every repeating event over two windows (one far from the start), the cut
 // used by "this and future" edits, and the editable document with its serialiser. Used by
 // the libFuzzer target and by the corpus test. Where the quick reader takes a file, what it
-// reads must equal what libical reads; `quickReaderDifference` says where it does not.
+// reads must equal what libical reads; `quickReaderDifference` says where it does not. The
+// text given to libical may differ from the file only in the case of names and in inline
+// binaries held out; `libicalTextProblem` says where it does otherwise.
 #include "calendar/IcalConvert.h"
 #include "calendar/IcalItem.h"
+#include "calendar/IcalNames.h"
 #include "calendar/IcalQuickReader.h"
 #include "calendar/IcalWriter.h"
+#include "calendar/InlineBinaries.h"
 #include "calendar/Recurrence.h"
 
 #include <QByteArray>
@@ -29,13 +33,13 @@ inline QStringList describeComponent(const IcalComponentData& c)
     const Event& e = c.prototype();
     QStringList alarms, people;
     for (const Alarm& a : e.alarms)
-        alarms << QStringLiteral("%1/%2/%3/%4/%5").arg(a.relativeOffset.value_or(-1)).arg(a.relatedToEnd)
-                      .arg(a.absoluteDate.toString(Qt::ISODate), a.action).arg(a.isPlaceholder);
+        alarms << QStringLiteral("%1/%2/%3/%4/%5/%6/%7").arg(a.relativeOffset.value_or(-1)).arg(a.relatedToEnd)
+                      .arg(a.absoluteDate.toString(Qt::ISODate), a.action).arg(a.isPlaceholder).arg(a.offsetDays).arg(a.endOffset.value_or(-1));
     for (const Participant& p : e.attendees)
         people << QStringLiteral("%1/%2/%3/%4").arg(p.name, p.emailAddress).arg(int(p.participantStatus)).arg(int(p.role));
     return {QStringLiteral("index %1 uid %2").arg(c.componentIndex).arg(QString::fromUtf8(c.uid)),
             QStringLiteral("start ") + describeTime(c.dtstart),
-            QStringLiteral("length %1s %2d allday=%3 cancelled=%4").arg(c.durationSecs).arg(c.durationDays).arg(c.isAllDay).arg(c.cancelled),
+            QStringLiteral("length %1d+%2s %3d allday=%4 cancelled=%5").arg(c.duration.days).arg(c.duration.secs).arg(c.durationDays).arg(c.isAllDay).arg(c.cancelled),
             QStringLiteral("recurrence-id %1 ").arg(c.hasRecurrenceId) + describeTime(c.recurrenceId),
             QStringLiteral("rules %1 rdates %2 exdates %3").arg(c.rules.size()).arg(c.rdates.size()).arg(c.exdates.size()),
             QStringLiteral("title ") + e.title.value_or(QStringLiteral("<none>")),
@@ -76,7 +80,27 @@ inline QString quickReaderDifference(const QByteArray& bytes)
     return QString();
 }
 
-/// Returns `quickReaderDifference` of the bytes.
+/// Empty when the text libical is given keeps everything but what it should change: names
+/// in capitals change only letters of names, and held-out inline binaries come back byte for
+/// byte. Otherwise what went wrong.
+inline QString libicalTextProblem(const QByteArray& bytes)
+{
+    const QByteArray upper = IcalNames::inCapitals(bytes);
+    if (upper.size() != bytes.size())
+        return QStringLiteral("names in capitals changed the length");
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (upper[i] != bytes[i] && !(bytes[i] >= 'a' && bytes[i] <= 'z' && upper[i] == bytes[i] - 'a' + 'A'))
+            return QStringLiteral("names in capitals changed byte %1").arg(i);
+    if (IcalNames::inCapitals(upper) != upper)
+        return QStringLiteral("names in capitals are not stable");
+    InlineBinaries binaries;
+    const QByteArray held = binaries.takeFrom(bytes);
+    if (binaries.restore(held) != bytes)
+        return QStringLiteral("inline binaries did not come back as they were");
+    return QString();
+}
+
+/// Returns `quickReaderDifference` of the bytes, or `libicalTextProblem`.
 inline QString exerciseIcalReader(const QByteArray& bytes)
 {
     IcalConvert::initLibical();
@@ -100,5 +124,6 @@ inline QString exerciseIcalReader(const QByteArray& bytes)
             doc.touch(0);
         (void)doc.serialize();
     }
-    return quickReaderDifference(bytes);
+    const QString problem = libicalTextProblem(bytes);
+    return problem.isEmpty() ? quickReaderDifference(bytes) : problem;
 }

@@ -46,7 +46,7 @@ void CalendarData::span(const IcalComponentData& c, const ZonePtr& floatingZone,
         end = z->toUtc(c.dtstart.local + qint64(c.durationDays) * 86400);
     } else {
         start = c.dtstart.utc(floatingZone);
-        end = start + c.durationSecs;
+        end = c.duration.addTo(start, c.dtstart.local, c.dtstart.zone ? *c.dtstart.zone : *floatingZone);
     }
 }
 

@@ -39,6 +39,13 @@ qint64 keyOfProperty(icalproperty* p, const IcalComponentData& master, const Zon
     return IcalReader::occurrenceKey(v, master.isAllDay, keyZone);
 }
 
+/// The start of an RDATE's instance (a PERIOD value starts it too).
+icaltimetype rdateStart(icalproperty* rdate)
+{
+    const icaldatetimeperiodtype dp = icalproperty_get_rdate(rdate);
+    return icaltime_is_null_time(dp.time) ? dp.period.start : dp.time;
+}
+
 void setUid(icalcomponent* c, const QByteArray& uid)
 {
     IcalWriter::removeAll(c, ICAL_UID_PROPERTY);
@@ -304,6 +311,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                 tail = std::make_unique<IcalDocument>();
                 tail->create();
                 tail->copyTimezonesFrom(doc);
+                tail->shareAttachmentsWith(doc);
                 tailUid = IcalWriter::newUid();
                 icalcomponent* t = icalcomponent_new_clone(mev);
                 setUid(t, tailUid);
@@ -318,7 +326,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
                 }
                 for (icalproperty_kind k : {ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY}) {
                     for (icalproperty* p = icalcomponent_get_first_property(mev, k); p; p = icalcomponent_get_next_property(mev, k)) {
-                        const icaltimetype tt = k == ICAL_RDATE_PROPERTY ? icalproperty_get_rdate(p).time : icalproperty_get_exdate(p);
+                        const icaltimetype tt = k == ICAL_RDATE_PROPERTY ? rdateStart(p) : icalproperty_get_exdate(p);
                         if (keyOfProperty(p, *masterData, item.floatingZone, tt) > cutKey)
                             icalcomponent_add_property(t, icalproperty_new_clone(p));
                     }
@@ -366,7 +374,7 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
             for (icalproperty_kind k : {ICAL_RDATE_PROPERTY, ICAL_EXDATE_PROPERTY}) {
                 std::vector<icalproperty*> gone;
                 for (icalproperty* p = icalcomponent_get_first_property(mev, k); p; p = icalcomponent_get_next_property(mev, k)) {
-                    const icaltimetype tt = k == ICAL_RDATE_PROPERTY ? icalproperty_get_rdate(p).time : icalproperty_get_exdate(p);
+                    const icaltimetype tt = k == ICAL_RDATE_PROPERTY ? rdateStart(p) : icalproperty_get_exdate(p);
                     if (keyOfProperty(p, *masterData, item.floatingZone, tt) >= cutKey)
                         gone.push_back(p);
                 }

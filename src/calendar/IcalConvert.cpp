@@ -1,7 +1,9 @@
 #include "calendar/IcalConvert.h"
 
 #include <QTimeZone>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 
 namespace IcalConvert {
@@ -140,6 +142,32 @@ bool toModel(const icalrecurrencetype& rt, RecurrenceRule& out, const ZonePtr& f
     const bool subDaily = rt.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX || rt.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX
         || rt.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX;
     return !subDaily && rt.rscale == nullptr;
+}
+
+NominalDuration durationOf(const icaldurationtype& d)
+{
+    // A malformed value comes back with every field zero (and is_neg = -1).
+    const qint64 sign = d.is_neg == 1 ? -1 : 1;
+    return {sign * (qint64(d.weeks) * 7 + qint64(d.days)), sign * (qint64(d.hours) * 3600 + qint64(d.minutes) * 60 + qint64(d.seconds))};
+}
+
+icaldurationtype toIcal(const NominalDuration& d)
+{
+    if ((d.days < 0 && d.secs > 0) || (d.days > 0 && d.secs < 0))
+        return icaldurationtype_from_int(int(std::clamp<qint64>(d.totalSecs(), -100000000, 100000000)));
+    icaldurationtype out = icaldurationtype_null_duration();
+    out.is_neg = d.isNegative() ? 1 : 0;
+    const quint64 days = quint64(std::min<qint64>(std::abs(d.days), 100000));
+    const quint64 secs = quint64(std::min<qint64>(std::abs(d.secs), 100000LL * 86400));
+    if (secs == 0 && days % 7 == 0 && days > 0) {
+        out.weeks = unsigned(days / 7);
+    } else {
+        out.days = unsigned(days);
+        out.hours = unsigned(secs / 3600);
+        out.minutes = unsigned(secs / 60 % 60);
+        out.seconds = unsigned(secs % 60);
+    }
+    return out;
 }
 
 icaltimetype wallTime(qint64 localSecs, bool isDate)

@@ -24,6 +24,11 @@ bool toModel(const icalrecurrencetype& rt, RecurrenceRule& out, const ZonePtr& f
 /// a DATE for all-day series, floating for floating series and in UTC otherwise.
 icalrecurrencetype fromModel(const RecurrenceRule& rule, const IcalTimeValue& dtstart, const ZonePtr& floatingZone);
 
+/// A DURATION or relative TRIGGER value with its days kept apart (a malformed one is zero).
+NominalDuration durationOf(const icaldurationtype& d);
+/// The libical form of a length; one whose parts differ in sign is written as its seconds.
+icaldurationtype toIcal(const NominalDuration& d);
+
 /// An icaltimetype (zone-less, wall clock) from wall-clock seconds.
 icaltimetype wallTime(qint64 localSecs, bool isDate);
 }

@@ -2,6 +2,7 @@
 
 #include "calendar/Calendar.h"
 #include "calendar/Event.h"
+#include "calendar/NominalDuration.h"
 #include "calendar/TimeZones.h"
 
 #include <QByteArray>
@@ -41,6 +42,16 @@ struct IcalTimeValue {
             return zone->toUtc(local);
         return floatingZone->toUtc(local);
     }
+};
+
+/// One date of an RDATE. A PERIOD value gives its instance its own length; every other form
+/// takes the length of the series.
+struct IcalRdate {
+    enum class Length : quint8 { Series, End, Duration };
+    IcalTimeValue start;
+    Length length = Length::Series;
+    IcalTimeValue end;        ///< for Length::End
+    NominalDuration duration; ///< for Length::Duration
 };
 
 /// One decoded RRULE in libical form (kept as its text; the iterator is made per expansion).
@@ -116,8 +127,8 @@ struct IcalComponentData {
     /// Every model field except dates, calendar and identifiers.
     const Event& prototype() const { return fields->get(); }
     IcalTimeValue dtstart;
-    qint64 durationSecs = 0; ///< timed events
-    int durationDays = 1;    ///< all-day events
+    NominalDuration duration; ///< timed events: DTEND - DTSTART exactly, or the DURATION as written
+    int durationDays = 1;     ///< all-day events
     bool isAllDay = false;
 
     bool hasRecurrenceId = false;
@@ -125,7 +136,7 @@ struct IcalComponentData {
     bool cancelled = false;
 
     std::vector<IcalRule> rules;
-    std::vector<IcalTimeValue> rdates;
+    std::vector<IcalRdate> rdates;
     std::vector<IcalTimeValue> exdates;
     bool isSeries() const { return !hasRecurrenceId && (!rules.empty() || !rdates.empty()); }
 };
@@ -143,8 +154,9 @@ struct IcalItem {
 using IcalItemPtr = std::shared_ptr<const IcalItem>;
 
 namespace IcalReader {
-/// Largest file read as an item.
-constexpr qint64 maxFileSize = 8 * 1024 * 1024;
+/// Largest file read as an item. Invitations carry their attachments inline, so a meeting
+/// file can hold several megabytes that are never parsed (see `InlineBinaries`).
+constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
 struct Result {
     IcalItemPtr item;    ///< null when the file was skipped

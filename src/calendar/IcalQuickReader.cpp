@@ -1,5 +1,7 @@
 #include "calendar/IcalQuickReader.h"
 
+#include "calendar/InlineBinaries.h"
+
 #include <optional>
 
 namespace {
@@ -18,10 +20,24 @@ bool isNameChar(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
 }
 
+/// True when `name` is `upper` (a name in capitals) in any case. Asked for most lines of
+/// every file, so it is plain byte work.
+bool sameName(QByteArrayView name, QByteArrayView upper)
+{
+    if (name.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c != upper[i] && !(c >= 'a' && c <= 'z' && c - 'a' + 'A' == upper[i]))
+            return false;
+    }
+    return true;
+}
+
 Name nameOf(QByteArrayView n)
 {
     struct Known {
-        const char* text;
+        QByteArrayView text;
         Name name;
     };
     static constexpr Known known[] = {
@@ -34,22 +50,13 @@ Name nameOf(QByteArrayView n)
         {"X-WR-TIMEZONE", Name::FloatingZone},
     };
     for (const Known& k : known)
-        if (n.compare(QByteArrayView(k.text), Qt::CaseInsensitive) == 0)
+        if (sameName(n, k.text))
             return k.name;
     return Name::Other;
 }
 
-bool isUpper(QByteArrayView n)
-{
-    for (char c : n)
-        if (c >= 'a' && c <= 'z')
-            return false;
-    return true;
-}
-
-/// Splits one unfolded line; nullopt for a line without a name and a value. A name the
-/// reader looks at must be written in capitals: libical reads names in any case, and this
-/// reader only promises to match it on the common form.
+/// Splits one unfolded line; nullopt for a line without a name and a value. Names (of
+/// properties, parameters and components) are read in any case, as libical reads them.
 std::optional<Property> split(QByteArrayView line)
 {
     qsizetype i = 0;
@@ -60,8 +67,6 @@ std::optional<Property> split(QByteArrayView line)
     Property p;
     const QByteArrayView name = line.first(i);
     p.name = nameOf(name);
-    if (p.name != Name::Other && !isUpper(name))
-        return std::nullopt;
     const qsizetype colon = line.indexOf(':', i);
     if (colon < 0)
         return std::nullopt;
@@ -122,11 +127,16 @@ std::optional<IcalTimeValue> timeOf(const Property& p, ZoneMemo& zones)
         if (next < 0)
             next = params.size();
         const QByteArrayView param = params.sliced(pos + 1, next - pos - 1);
-        if (param.startsWith("TZID=") && tzid.isEmpty() && param.size() > 5)
-            tzid = param.sliced(5);
-        else if (param == "VALUE=DATE" && !dateValue)
+        const qsizetype eq = param.indexOf('=');
+        const QByteArrayView name = param.first(std::max<qsizetype>(eq, 0));
+        const QByteArrayView value = param.sliced(eq + 1);
+        if (eq < 0)
+            return std::nullopt;
+        if (sameName(name, "TZID") && tzid.isEmpty() && !value.isEmpty())
+            tzid = value;
+        else if (sameName(name, "VALUE") && value == "DATE" && !dateValue)
             dateValue = true;
-        else if (param != "VALUE=DATE-TIME")
+        else if (!sameName(name, "VALUE") || value != "DATE-TIME")
             return std::nullopt;
         pos = next;
     }
@@ -174,9 +184,9 @@ std::optional<IcalTimeValue> timeOf(const Property& p, ZoneMemo& zones)
     return t;
 }
 
-/// Seconds of a DURATION in its RFC 5545 form: [+|-]P then weeks, or days and/or a time of
-/// hours, minutes and seconds in that order.
-std::optional<qint64> durationOf(QByteArrayView v)
+/// A DURATION in its RFC 5545 form: [+|-]P then weeks, or days and/or a time of hours,
+/// minutes and seconds in that order.
+std::optional<NominalDuration> durationOf(QByteArrayView v)
 {
     qsizetype i = 0;
     const qsizetype n = v.size();
@@ -193,7 +203,8 @@ std::optional<qint64> durationOf(QByteArrayView v)
         *out = x;
         return i > start && (i >= n || v[i] < '0' || v[i] > '9');
     };
-    qint64 total = 0;
+    qint64 days = 0;
+    qint64 secs = 0;
     qint64 x = 0;
     bool any = false;
     if (i < n && v[i] != 'T') {
@@ -202,11 +213,11 @@ std::optional<qint64> durationOf(QByteArrayView v)
         if (v[i] == 'W') {
             if (++i != n)
                 return std::nullopt;
-            return (negative ? -1 : 1) * x * 7 * 86400;
+            return NominalDuration{(negative ? -1 : 1) * x * 7, 0};
         }
         if (v[i++] != 'D')
             return std::nullopt;
-        total = x * 86400;
+        days = x;
         any = true;
     }
     if (i < n) {
@@ -230,16 +241,16 @@ std::optional<qint64> durationOf(QByteArrayView v)
             if (gap)
                 return std::nullopt; // H then S without M
             ++i;
-            total += x * u.secs;
+            secs += x * u.secs;
             anyTime = true;
         }
         if (!anyTime || i != n)
             return std::nullopt;
         any = true;
     }
-    if (!any || total > 0x7fffffff)
+    if (!any || days * 86400 + secs > 0x7fffffff)
         return std::nullopt;
-    return negative ? -total : total;
+    return negative ? NominalDuration{-days, -secs} : NominalDuration{days, secs};
 }
 
 /// One VEVENT while its lines are read.
@@ -317,11 +328,11 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
                 ++timezoneDepth;
             } else if (p->name == Name::End) {
                 if (--timezoneDepth == 0) {
-                    if (p->value != "VTIMEZONE" || !p->params.isEmpty() || !timezoneHasSystemId)
+                    if (!sameName(p->value, "VTIMEZONE") || !p->params.isEmpty() || !timezoneHasSystemId)
                         return nullptr;
                     where = Where::Calendar;
                 }
-            } else if (line.startsWith("TZID:") && timezoneDepth == 1) {
+            } else if (line.size() >= 5 && sameName(line.first(5), "TZID:") && timezoneDepth == 1) {
                 const QByteArray id = line.sliced(5).trimmed().toByteArray();
                 if (timezoneHasSystemId || !TimeZones::system(id))
                     return nullptr;
@@ -334,23 +345,23 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
                 return nullptr;
             const QByteArrayView what = p->value;
             const bool begin = p->name == Name::Begin;
-            if (begin && where == Where::Outside && what == "VCALENDAR") {
+            if (begin && where == Where::Outside && sameName(what, "VCALENDAR")) {
                 where = Where::Calendar;
-            } else if (begin && where == Where::Calendar && what == "VEVENT") {
+            } else if (begin && where == Where::Calendar && sameName(what, "VEVENT")) {
                 where = Where::Event;
                 ev = PendingEvent();
                 ev.begin = lineStart;
-            } else if (begin && where == Where::Calendar && what == "VTIMEZONE") {
+            } else if (begin && where == Where::Calendar && sameName(what, "VTIMEZONE")) {
                 where = Where::Timezone;
                 timezoneDepth = 1;
                 timezoneHasSystemId = false;
-            } else if (begin && where == Where::Event && what == "VALARM") {
+            } else if (begin && where == Where::Event && sameName(what, "VALARM")) {
                 where = Where::Alarm;
-            } else if (!begin && where == Where::Alarm && what == "VALARM") {
+            } else if (!begin && where == Where::Alarm && sameName(what, "VALARM")) {
                 where = Where::Event;
-            } else if (!begin && where == Where::Calendar && what == "VCALENDAR") {
+            } else if (!begin && where == Where::Calendar && sameName(what, "VCALENDAR")) {
                 where = Where::Done;
-            } else if (!begin && where == Where::Event && what == "VEVENT") {
+            } else if (!begin && where == Where::Event && sameName(what, "VEVENT")) {
                 if (!ev.dtstart)
                     return nullptr;
                 IcalComponentData data;
@@ -369,17 +380,17 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
                     if (data.isAllDay)
                         data.durationDays = int(std::clamp<qint64>((end->local - start->local) / 86400, 1, 100000));
                     else
-                        data.durationSecs = std::max<qint64>(0, end->utc(item->floatingZone) - start->utc(item->floatingZone));
+                        data.duration.secs = std::max<qint64>(0, end->utc(item->floatingZone) - start->utc(item->floatingZone));
                 } else if (ev.duration) {
                     if (!ev.duration->params.isEmpty())
                         return nullptr;
-                    const std::optional<qint64> secs = durationOf(ev.duration->value);
-                    if (!secs)
+                    const std::optional<NominalDuration> length = durationOf(ev.duration->value);
+                    if (!length)
                         return nullptr;
                     if (data.isAllDay)
-                        data.durationDays = int(std::max<qint64>(1, *secs / 86400));
-                    else
-                        data.durationSecs = std::max<qint64>(0, *secs);
+                        data.durationDays = int(std::max<qint64>(1, length->totalSecs() / 86400));
+                    else if (!length->isNegative())
+                        data.duration = *length;
                 }
                 QByteArray text(bytes.constData() + ev.begin, next - ev.begin);
                 const QByteArrayView encoded(text);
@@ -395,16 +406,21 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
         case Where::Outside:
             return nullptr;
         case Where::Calendar:
-            if (p->name == Name::FloatingZone)
+            if (p->name == Name::FloatingZone || InlineBinaries::isBinary(p->params))
                 return nullptr;
             continuable = p->name == Name::Other;
             break;
         case Where::Alarm:
+            if (InlineBinaries::isBinary(p->params))
+                return nullptr;
             continuable = true;
             break;
         case Where::Event:
             switch (p->name) {
             case Name::Other:
+                // Inline attachments are left to the reading that keeps them out of memory.
+                if (InlineBinaries::isBinary(p->params))
+                    return nullptr;
                 continuable = true;
                 break;
             case Name::Uid:

@@ -13,7 +13,8 @@ namespace IcalQuickReader {
 
 /// The item, or null when the file holds anything this reader does not read exactly as
 /// libical does (repeating events and their exceptions, custom zones, unusual date lines,
-/// folded structure lines, other components, ...). `bytes` has passed the reader's checks for
+/// folded structure lines, other components, ...) or leaves to the libical reading for other
+/// reasons (inline attachments). Names are read in any case. `bytes` has passed the reader's checks for
 /// size, NUL bytes, UTF-8 and the VCALENDAR frame.
 IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView bytes);
 

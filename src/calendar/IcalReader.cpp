@@ -1,10 +1,13 @@
 #include "calendar/IcalItem.h"
 
 #include "calendar/IcalConvert.h"
+#include "calendar/IcalNames.h"
 #include "calendar/IcalQuickReader.h"
+#include "calendar/InlineBinaries.h"
 
 #include <QHash>
 #include <QLoggingCategory>
+#include <algorithm>
 #include <cctype>
 #include <libical/ical.h>
 
@@ -73,11 +76,15 @@ Alarm alarmOf(icalcomponent* valarm)
             a.absoluteDate = IcalConvert::utcDateTime(t.time);
             placeholderTrigger = t.time.year == 1976 && t.time.month == 4 && t.time.day == 1;
         } else {
+            const NominalDuration d = IcalConvert::durationOf(t.duration);
+            a.offsetDays = d.days;
             icalparameter* rel = icalproperty_get_first_parameter(trig, ICAL_RELATED_PARAMETER);
-            if (rel && icalparameter_get_related(rel) == ICAL_RELATED_END)
+            if (rel && icalparameter_get_related(rel) == ICAL_RELATED_END) {
                 a.relatedToEnd = true;
-            else
-                a.relativeOffset = icaldurationtype_as_int(t.duration);
+                a.endOffset = d.totalSecs();
+            } else {
+                a.relativeOffset = d.totalSecs();
+            }
         }
     }
     for (icalproperty* x = icalcomponent_get_first_property(valarm, ICAL_X_PROPERTY); x;
@@ -93,7 +100,7 @@ Alarm alarmOf(icalcomponent* valarm)
 
 /// The text without VTIMEZONE blocks whose TZID names a system zone: those zones come from
 /// the system's zoneinfo anyway, and parsing a VTIMEZONE per file costs as much as the event.
-/// (Writes start from the file itself, not from this text.)
+/// (Writes start from the file itself, not from this text.) Names are in capitals here.
 QByteArray withoutSystemZones(const QByteArray& bytes)
 {
     static const QByteArray begin("BEGIN:VTIMEZONE");
@@ -162,8 +169,11 @@ static QString problemWith(const QByteArray& bytes)
         return QStringLiteral("file too large (%1 bytes)").arg(bytes.size());
     if (bytes.contains('\0'))
         return QStringLiteral("binary content");
-    const QByteArray head = bytes.left(64).trimmed();
-    if (!head.startsWith("BEGIN:VCALENDAR") && !head.startsWith("\xEF\xBB\xBF" "BEGIN:VCALENDAR"))
+    QByteArrayView head = QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64)).trimmed();
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    static constexpr QByteArrayView begin("BEGIN:VCALENDAR");
+    if (head.size() < begin.size() || head.first(begin.size()).compare(begin, Qt::CaseInsensitive) != 0)
         return QStringLiteral("not an iCalendar file");
     if (!endsWithEndVcalendar(bytes))
         return QStringLiteral("truncated (no END:VCALENDAR)");
@@ -214,7 +224,9 @@ static Result parseCheckedWithLibical(const QString& path, const FileStamp& stam
 {
     Result result;
 
-    icalcomponent* root = icalparser_parse_string(withoutSystemZones(bytes).constData());
+    // libical gets names in capitals, and neither inline attachments nor the zones the system has.
+    InlineBinaries binaries;
+    icalcomponent* root = icalparser_parse_string(withoutSystemZones(IcalNames::inCapitals(binaries.takeFrom(bytes))).constData());
     if (!root) {
         result.problem = QStringLiteral("cannot be parsed (truncated or malformed)");
         return result;
@@ -331,15 +343,15 @@ static Result parseCheckedWithLibical(const QString& path, const FileStamp& stam
                     const qint64 days = (end.local - data.dtstart.local) / 86400;
                     data.durationDays = int(std::clamp<qint64>(days, 1, 100000));
                 } else {
-                    data.durationSecs = std::max<qint64>(0, end.utc(fz) - startUtc);
+                    data.duration.secs = std::max<qint64>(0, end.utc(fz) - startUtc);
                 }
             }
         } else if (icalproperty* d = icalcomponent_get_first_property(ev, ICAL_DURATION_PROPERTY)) {
-            const int secs = icaldurationtype_as_int(icalproperty_get_duration(d));
+            const NominalDuration length = IcalConvert::durationOf(icalproperty_get_duration(d));
             if (data.isAllDay)
-                data.durationDays = std::max(1, secs / 86400);
-            else
-                data.durationSecs = std::max(0, secs);
+                data.durationDays = int(std::clamp<qint64>(length.totalSecs() / 86400, 1, 100000));
+            else if (!length.isNegative())
+                data.duration = length;
         }
 
         if (icalproperty* rid = icalcomponent_get_first_property(ev, ICAL_RECURRENCEID_PROPERTY)) {
@@ -365,11 +377,26 @@ static Result parseCheckedWithLibical(const QString& path, const FileStamp& stam
         }
         for (icalproperty* r = icalcomponent_get_first_property(ev, ICAL_RDATE_PROPERTY); r;
              r = icalcomponent_get_next_property(ev, ICAL_RDATE_PROPERTY)) {
-            icaldatetimeperiodtype dp = icalproperty_get_rdate(r);
-            icaltimetype t = icaltime_is_null_time(dp.time) ? dp.period.start : dp.time;
-            IcalTimeValue v = decodeTime(r, t);
-            if (v.valid)
-                data.rdates.push_back(v);
+            const icaldatetimeperiodtype dp = icalproperty_get_rdate(r);
+            IcalRdate rd;
+            if (icaltime_is_null_time(dp.time)) {
+                // A PERIOD: the instance ends at its own end, or lasts its own duration.
+                rd.start = decodeTime(r, dp.period.start);
+                if (!icaltime_is_null_time(dp.period.end)) {
+                    rd.end = decodeTime(r, dp.period.end);
+                    if (rd.end.valid)
+                        rd.length = IcalRdate::Length::End;
+                } else {
+                    rd.duration = IcalConvert::durationOf(dp.period.duration);
+                    if (rd.duration.isNegative())
+                        rd.duration = NominalDuration();
+                    rd.length = IcalRdate::Length::Duration;
+                }
+            } else {
+                rd.start = decodeTime(r, dp.time);
+            }
+            if (rd.start.valid)
+                data.rdates.push_back(std::move(rd));
         }
         for (icalproperty* r = icalcomponent_get_first_property(ev, ICAL_EXDATE_PROPERTY); r;
              r = icalcomponent_get_next_property(ev, ICAL_EXDATE_PROPERTY)) {

@@ -1,6 +1,7 @@
 #include "calendar/IcalWriter.h"
 
 #include "calendar/IcalConvert.h"
+#include "calendar/IcalNames.h"
 #include "calendar/LibicalLock.h"
 
 #include <QDateTime>
@@ -145,7 +146,7 @@ void applyAttendees(icalcomponent* ev, const QList<Participant>& now, const QLis
 bool sameOffset(const Alarm& a, const Alarm& b)
 {
     return a.relativeOffset == b.relativeOffset && a.relatedToEnd == b.relatedToEnd && a.absoluteDate == b.absoluteDate
-        && a.isPlaceholder == b.isPlaceholder;
+        && a.isPlaceholder == b.isPlaceholder && a.offsetDays == b.offsetDays && a.endOffset == b.endOffset;
 }
 
 void applyAlarms(icalcomponent* ev, const QList<Alarm>& now, const QList<Alarm>& before, const QString& title)
@@ -181,7 +182,10 @@ void applyAlarms(icalcomponent* ev, const QList<Alarm>& now, const QList<Alarm>&
         if (a.absoluteDate.isValid()) {
             trig.time = icaltime_from_timet_with_zone(static_cast<time_t>(a.absoluteDate.toSecsSinceEpoch()), 0, icaltimezone_get_utc_timezone());
         } else {
-            trig.duration = icaldurationtype_from_int(int(std::clamp<qint64>(a.relativeOffset.value_or(0), -100000000, 100000000)));
+            // Whole days as days, so that the alarm keeps its time of day across a change to
+            // or from summer time.
+            const qint64 offset = (a.relatedToEnd ? a.endOffset : a.relativeOffset).value_or(0);
+            trig.duration = IcalConvert::toIcal({a.offsetDays, offset - a.offsetDays * 86400});
         }
         icalproperty* tp = icalproperty_new_trigger(trig);
         if (a.absoluteDate.isValid())
@@ -219,7 +223,7 @@ IcalDocument::~IcalDocument()
 bool IcalDocument::load(const QByteArray& bytes, QString* error)
 {
     m_bytes = bytes;
-    m_root = icalparser_parse_string(bytes.constData());
+    m_root = icalparser_parse_string(IcalNames::inCapitals(m_binaries.takeFrom(bytes)).constData());
     if (!m_root || icalcomponent_isa(m_root) != ICAL_VCALENDAR_COMPONENT) {
         *error = QStringLiteral("the file cannot be parsed");
         return false;
@@ -328,7 +332,7 @@ QByteArray IcalDocument::textOf(icalcomponent* c) const
     free(s);
     if (m_eol == "\n")
         text.replace("\r\n", "\n");
-    return text;
+    return m_binaries.restore(text);
 }
 
 QByteArray IcalDocument::serialize() const

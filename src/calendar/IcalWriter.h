@@ -2,6 +2,7 @@
 
 #include "calendar/Event.h"
 #include "calendar/IcalItem.h"
+#include "calendar/InlineBinaries.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,7 +11,8 @@
 
 /// An item file opened for editing. Keeps the original bytes and re-serialises only the
 /// VEVENTs that were changed; everything else (VTIMEZONEs, other components, unknown lines,
-/// line endings) is copied byte for byte.
+/// line endings, names in any case) is copied byte for byte, and so are inline attachments,
+/// also inside a changed VEVENT.
 class IcalDocument {
 public:
     IcalDocument() = default;
@@ -35,6 +37,8 @@ public:
     void ensureTimezone(const QByteArray& tzid, int fromYear);
     /// Copies the VTIMEZONEs of another document (for a series split into a new file).
     void copyTimezonesFrom(const IcalDocument& other);
+    /// Lets components cloned from another document keep their inline attachments here.
+    void shareAttachmentsWith(const IcalDocument& other) { m_binaries.share(other.m_binaries); }
     /// Live VEVENTs left.
     int liveCount() const;
     QByteArray serialize() const;
@@ -52,6 +56,7 @@ private:
 
     icalcomponent* m_root = nullptr;
     QByteArray m_bytes;
+    InlineBinaries m_binaries; ///< held out of the parsed text, restored when a VEVENT is written
     QByteArray m_eol = "\r\n";
     std::vector<Entry> m_entries;
     qsizetype m_insertAt = 0;   // start of the END:VCALENDAR line

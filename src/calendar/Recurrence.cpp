@@ -200,16 +200,33 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
         excluded.insert(IcalReader::occurrenceKey(ex, allDay, keyZone));
 
     std::vector<Instance> out;
-    auto make = [&](qint64 local, qint64 utc) {
+    // Every instance has the series' length, counted from its own start (whole days on the
+    // wall clock), except RDATE periods, which bring their own.
+    auto make = [&](qint64 local, qint64 utc, const IcalRdate* period = nullptr) {
         Instance in;
         in.startLocal = local;
         in.startUtc = utc;
+        const IcalRdate::Length length = period ? period->length : IcalRdate::Length::Series;
         if (allDay) {
             in.key = TimeZones::dateOfLocalSecs(local).toJulianDay();
-            in.endUtc = zone->toUtc(local + qint64(master.durationDays) * 86400);
+            qint64 days = master.durationDays;
+            if (length == IcalRdate::Length::End) {
+                const qint64 endLocal = period->end.isDate || period->end.isFloating
+                    ? period->end.local
+                    : TimeZones::local()->toLocal(period->end.utc(floatingZone));
+                days = TimeZones::dateOfLocalSecs(endLocal).toJulianDay() - in.key;
+            } else if (length == IcalRdate::Length::Duration) {
+                days = period->duration.totalSecs() / 86400;
+            }
+            in.endUtc = zone->toUtc(local + std::clamp<qint64>(days, 1, 100000) * 86400);
         } else {
             in.key = utc;
-            in.endUtc = utc + master.durationSecs;
+            if (length == IcalRdate::Length::End)
+                in.endUtc = std::max(utc, period->end.utc(floatingZone));
+            else if (length == IcalRdate::Length::Duration)
+                in.endUtc = period->duration.addTo(utc, local, *zone);
+            else
+                in.endUtc = master.duration.addTo(utc, local, *zone);
         }
         return in;
     };
@@ -220,7 +237,7 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
             out.push_back(in);
     };
 
-    const qint64 span = allDay ? qint64(master.durationDays) * 86400 : master.durationSecs;
+    const qint64 span = allDay ? qint64(master.durationDays) * 86400 : master.duration.totalSecs();
     // Wall-clock bounds of the window, with a margin for hours repeated or skipped by DST.
     const qint64 fromLocal = zone->toLocal(windowStart - span) - 3 * 3600;
     const qint64 toLocal = zone->toLocal(windowEnd) + 3 * 3600;
@@ -239,7 +256,8 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
         }
     }
     const qint64 timeOfDay = ((master.dtstart.local % 86400) + 86400) % 86400;
-    for (const IcalTimeValue& rd : master.rdates) {
+    for (const IcalRdate& period : master.rdates) {
+        const IcalTimeValue& rd = period.start;
         qint64 local;
         qint64 utc;
         if (allDay) {
@@ -256,7 +274,7 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
             utc = rd.utc(floatingZone);
             local = zone->toLocal(utc);
         }
-        consider(make(local, utc));
+        consider(make(local, utc, &period));
     }
     std::sort(out.begin(), out.end(), [](const Instance& a, const Instance& b) {
         return a.startUtc != b.startUtc ? a.startUtc < b.startUtc : a.key < b.key;

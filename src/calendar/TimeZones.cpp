@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <algorithm>
@@ -149,6 +150,110 @@ bool isIana(const QByteArray& id)
     return available;
 }
 
+QByteArray utf8(const icu::UnicodeString& s)
+{
+    std::string out;
+    s.toUTF8String(out);
+    return QByteArray::fromStdString(out);
+}
+
+/// The zone a backward-compatible name ("US/Eastern", "Asia/Calcutta", "Europe/Kiev") stands
+/// for, as the zone database resolves it: the system zoneinfo keeps such names as links, and
+/// ICU lists the names of each zone. Empty when neither knows the name as another's.
+QByteArray linkTarget(const QByteArray& id)
+{
+    if (id.isEmpty() || id.startsWith('/') || id.contains("..") || id.contains('\\'))
+        return {};
+    const QString dir = qEnvironmentVariableIsEmpty("TZDIR") ? QStringLiteral("/usr/share/zoneinfo") : qEnvironmentVariable("TZDIR");
+    const QFileInfo link(dir + QLatin1Char('/') + QString::fromUtf8(id));
+    if (link.isSymLink()) {
+        const QString root = QFileInfo(dir).canonicalFilePath() + QLatin1Char('/');
+        const QString target = link.canonicalFilePath();
+        if (target.startsWith(root)) {
+            const QByteArray name = target.mid(root.size()).toUtf8();
+            if (isIana(name))
+                return name;
+        }
+    }
+    // ICU's preferred name first (it keeps some old names as preferred), then the other names
+    // of the same zone, region/city names before the rest.
+    const icu::UnicodeString uid = icu::UnicodeString::fromUTF8(icu::StringPiece(id.constData(), int(id.size())));
+    icu::UnicodeString canonical;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone::getCanonicalID(uid, canonical, status);
+    if (U_FAILURE(status) || canonical.isEmpty())
+        return {};
+    QList<QByteArray> names{utf8(canonical)};
+    const int32_t count = icu::TimeZone::countEquivalentIDs(canonical);
+    for (int32_t i = 0; i < count; ++i)
+        names.append(utf8(icu::TimeZone::getEquivalentID(canonical, i)));
+    std::stable_partition(names.begin() + 1, names.end(), [](const QByteArray& n) { return n.contains('/') && !n.startsWith("Etc/"); });
+    for (const QByteArray& name : names)
+        if (name != id && isIana(name))
+            return name;
+    return {};
+}
+
+/// What a TZID that is not a system zone id stands for: a system zone id, found through the
+/// zone database's links (also behind a vendor prefix) or through the Windows-name map.
+struct OtherName {
+    QByteArray ianaId;
+    bool isWindowsName = false; ///< found through the Windows-name map
+};
+
+OtherName lookUpOtherName(const QByteArray& tzid)
+{
+    // Vendor prefixes: "/freeassociation.sourceforge.net/Europe/Berlin",
+    // "/mozilla.org/20050126_1/Europe/Berlin", "/citadel.org/20190914_1/Europe/Berlin".
+    if (tzid.startsWith('/')) {
+        int pos = 0;
+        while ((pos = tzid.indexOf('/', pos + 1)) > 0) {
+            const QByteArray tail = tzid.mid(pos + 1);
+            if (!tail.contains('/'))
+                continue;
+            if (isIana(tail))
+                return {tail};
+            if (QByteArray target = linkTarget(tail); !target.isEmpty())
+                return {target};
+        }
+        return {};
+    }
+    // Backward-compatible names, as the zone database links them.
+    if (QByteArray target = linkTarget(tzid); !target.isEmpty())
+        return {target};
+    // Windows names ("W. Europe Standard Time"), through the CLDR map ICU carries.
+    icu::UnicodeString win = icu::UnicodeString::fromUTF8(icu::StringPiece(tzid.constData(), int(tzid.size())));
+    icu::UnicodeString iana;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::TimeZone::getIDForWindowsID(win, nullptr, iana, status);
+    if (U_SUCCESS(status) && iana.length() > 0) {
+        const QByteArray id = utf8(iana);
+        if (isIana(id))
+            return {id, true};
+        if (QByteArray target = linkTarget(id); !target.isEmpty())
+            return {target, true};
+    }
+    return {};
+}
+
+/// `lookUpOtherName`, with the answers kept: files name the same few zones over and over.
+OtherName otherName(const QByteArray& tzid)
+{
+    static QMutex mutex;
+    static QHash<QByteArray, OtherName> known;
+    {
+        QMutexLocker lock(&mutex);
+        auto it = known.constFind(tzid);
+        if (it != known.constEnd())
+            return it.value();
+    }
+    const OtherName answer = lookUpOtherName(tzid);
+    QMutexLocker lock(&mutex);
+    if (known.size() < 4096)
+        known.insert(tzid, answer);
+    return answer;
+}
+
 } // namespace
 
 qint64 Zone::toUtc(qint64 localSecs) const
@@ -248,29 +353,7 @@ QByteArray ianaIdFor(const QByteArray& tzidIn)
         return {};
     if (isIana(tzid))
         return tzid;
-    // Vendor prefixes: "/freeassociation.sourceforge.net/Europe/Berlin",
-    // "/mozilla.org/20050126_1/Europe/Berlin", "/citadel.org/20190914_1/Europe/Berlin".
-    if (tzid.startsWith('/')) {
-        int pos = 0;
-        while ((pos = tzid.indexOf('/', pos + 1)) > 0) {
-            const QByteArray tail = tzid.mid(pos + 1);
-            if (tail.contains('/') && isIana(tail))
-                return tail;
-        }
-    }
-    // Windows names ("W. Europe Standard Time"), through the CLDR map ICU carries.
-    icu::UnicodeString win = icu::UnicodeString::fromUTF8(icu::StringPiece(tzid.constData(), int(tzid.size())));
-    icu::UnicodeString iana;
-    UErrorCode status = U_ZERO_ERROR;
-    icu::TimeZone::getIDForWindowsID(win, nullptr, iana, status);
-    if (U_SUCCESS(status) && iana.length() > 0) {
-        std::string s;
-        iana.toUTF8String(s);
-        QByteArray id = QByteArray::fromStdString(s);
-        if (isIana(id))
-            return id;
-    }
-    return {};
+    return otherName(tzid).ianaId;
 }
 
 bool isUsableVtimezone(icalcomponent* vtimezone)
@@ -293,13 +376,17 @@ ZonePtr resolve(const QByteArray& tzid, icalcomponent* vtimezone)
 {
     if (tzid.isEmpty())
         return {};
-    // An IANA name (possibly behind a vendor prefix) is the system's zone: one shared object
-    // per name instead of one expansion per file.
+    // A name of the zone database (an IANA name or one it links to another, possibly behind a
+    // vendor prefix) is the system's zone: one shared object per name instead of one
+    // expansion per file. Windows names keep the file's own definition where there is one.
     QByteArray iana;
-    if (isIana(tzid))
+    if (isIana(tzid)) {
         iana = tzid;
-    else if (tzid.startsWith('/'))
-        iana = ianaIdFor(tzid);
+    } else {
+        const OtherName other = otherName(tzid.trimmed());
+        if (!other.isWindowsName)
+            iana = other.ianaId;
+    }
     if (!iana.isEmpty())
         return system(iana);
 

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 6;
+constexpr quint32 formatVersion = 7;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -29,10 +29,10 @@ constexpr qint64 racyWindowNs = 2000000000LL;
 // 64-bit builds.)
 #if QT_POINTER_SIZE == 8
 static_assert(sizeof(Event) == 528, "Event changed: update the item cache encoder");
-static_assert(sizeof(IcalComponentData) == 272, "IcalComponentData changed: update the item cache encoder");
+static_assert(sizeof(IcalComponentData) == 280, "IcalComponentData changed: update the item cache encoder");
 static_assert(sizeof(IcalTimeValue) == 64, "IcalTimeValue changed: update the item cache encoder");
 static_assert(sizeof(RecurrenceRule) == 176, "RecurrenceRule changed: update the item cache encoder");
-static_assert(sizeof(Alarm) == 64, "Alarm changed: update the item cache encoder");
+static_assert(sizeof(Alarm) == 88, "Alarm changed: update the item cache encoder");
 static_assert(sizeof(Participant) == 88, "Participant changed: update the item cache encoder");
 static_assert(sizeof(IcalItem) == 120, "IcalItem changed: update the item cache encoder");
 #endif
@@ -441,6 +441,9 @@ bool writeEvent(Writer& w, const Event& e)
         w.dateTime(a.absoluteDate);
         w.str(a.action);
         w.u8(a.isPlaceholder);
+        w.i64(a.offsetDays);
+        w.u8(a.endOffset.has_value());
+        w.i64(a.endOffset.value_or(0));
     }
     w.i32(qint32(e.recurrenceRules.size()));
     for (const RecurrenceRule& rule : e.recurrenceRules)
@@ -495,6 +498,11 @@ void readEvent(Reader& r, Event& e)
         a.absoluteDate = r.dateTime();
         a.action = r.str();
         a.isPlaceholder = r.flag();
+        a.offsetDays = r.i64();
+        const bool fromEnd = r.flag();
+        const qint64 endOffset = r.i64();
+        if (fromEnd)
+            a.endOffset = endOffset;
         e.alarms.append(a);
     }
     for (qint32 n = r.count(); n > 0 && r.ok(); --n)
@@ -563,7 +571,8 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
         }
         if (!writeTime(w, c.dtstart, local))
             return false;
-        w.i64(c.durationSecs);
+        w.i64(c.duration.days);
+        w.i64(c.duration.secs);
         w.i32(c.durationDays);
         w.u8(quint8(c.isAllDay) | quint8(c.hasRecurrenceId) << 1 | quint8(c.cancelled) << 2);
         if (!writeTime(w, c.recurrenceId, local))
@@ -574,12 +583,20 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
             writeRule(w, rule.model);
             w.u8(rule.representable);
         }
-        for (const std::vector<IcalTimeValue>* list : {&c.rdates, &c.exdates}) {
-            w.i32(qint32(list->size()));
-            for (const IcalTimeValue& v : *list)
-                if (!writeTime(w, v, local))
-                    return false;
+        w.i32(qint32(c.rdates.size()));
+        for (const IcalRdate& rd : c.rdates) {
+            if (!writeTime(w, rd.start, local))
+                return false;
+            w.u8(quint8(rd.length));
+            if (rd.length == IcalRdate::Length::End && !writeTime(w, rd.end, local))
+                return false;
+            w.i64(rd.duration.days);
+            w.i64(rd.duration.secs);
         }
+        w.i32(qint32(c.exdates.size()));
+        for (const IcalTimeValue& v : c.exdates)
+            if (!writeTime(w, v, local))
+                return false;
     }
     return true;
 }
@@ -605,7 +622,8 @@ IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calenda
         if (r.ok())
             c.fields = std::make_shared<const LazyEvent>(source, encoded, &decodeEvent);
         c.dtstart = readTime(r, zones);
-        c.durationSecs = r.i64();
+        c.duration.days = r.i64();
+        c.duration.secs = r.i64();
         c.durationDays = r.i32();
         const quint8 flags = r.u8();
         c.isAllDay = flags & 1;
@@ -619,10 +637,21 @@ IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calenda
             rule.representable = r.flag();
             c.rules.push_back(std::move(rule));
         }
-        for (std::vector<IcalTimeValue>* list : {&c.rdates, &c.exdates}) {
-            for (qint32 n = r.count(); n > 0 && r.ok(); --n)
-                list->push_back(readTime(r, zones));
+        for (qint32 n = r.count(); n > 0 && r.ok(); --n) {
+            IcalRdate rd;
+            rd.start = readTime(r, zones);
+            const quint8 length = r.u8();
+            if (length > quint8(IcalRdate::Length::Duration))
+                r.fail();
+            rd.length = IcalRdate::Length(length);
+            if (rd.length == IcalRdate::Length::End)
+                rd.end = readTime(r, zones);
+            rd.duration.days = r.i64();
+            rd.duration.secs = r.i64();
+            c.rdates.push_back(std::move(rd));
         }
+        for (qint32 n = r.count(); n > 0 && r.ok(); --n)
+            c.exdates.push_back(readTime(r, zones));
     }
     if (item->fileName.isEmpty() || item->fileName.contains(QLatin1Char('/')) || !item->floatingZone)
         r.fail();

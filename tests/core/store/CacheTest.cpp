@@ -57,8 +57,9 @@ protected:
                 f << e->structuredLocation->title << QString::number(e->structuredLocation->latitude.value_or(-999))
                   << QString::number(e->structuredLocation->longitude.value_or(-999));
             for (const Alarm& a : e->alarms)
-                f << QStringLiteral("alarm %1 %2 %3 %4 %5").arg(a.relativeOffset ? QString::number(*a.relativeOffset) : QStringLiteral("-"))
-                         .arg(a.relatedToEnd).arg(dt(a.absoluteDate), a.action).arg(a.isPlaceholder);
+                f << QStringLiteral("alarm %1 %2 %3 %4 %5 %6 %7").arg(a.relativeOffset ? QString::number(*a.relativeOffset) : QStringLiteral("-"))
+                         .arg(a.relatedToEnd).arg(dt(a.absoluteDate), a.action).arg(a.isPlaceholder).arg(a.offsetDays)
+                         .arg(a.endOffset ? QString::number(*a.endOffset) : QStringLiteral("-"));
             for (const RecurrenceRule& r : e->recurrenceRules) {
                 QStringList days;
                 for (const RecurrenceRule::DayOfWeek& d : r.daysOfTheWeek)

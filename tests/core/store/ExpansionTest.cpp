@@ -34,6 +34,10 @@ const ExpansionCase expansionCases[] = {
       "2026-06-05T07:00:00Z Rdate zone", "2026-06-09T22:00:00Z Holiday"}},
     {"spring-gap.ics", "2026-03-26T00:00:00", "2026-04-02T00:00:00",
      {"2026-03-27T01:30:00Z Early", "2026-03-28T01:30:00Z Early", "2026-03-29T01:30:00Z Early", "2026-03-30T00:30:00Z Early"}},
+    {"alias-zones.ics", "2026-07-15T00:00:00", "2026-07-16T00:00:00",
+     {"2026-07-15T04:00:00Z Kolkata standup", "2026-07-15T07:00:00Z Kyiv review", "2026-07-15T18:00:00Z New York call"}},
+    {"rdate-period.ics", "2026-11-12T00:00:00", "2026-11-17T00:00:00",
+     {"2026-11-12T13:00:00Z Periods", "2026-11-14T09:00:00Z Periods", "2026-11-15T13:00:00Z Periods", "2026-11-16T09:00:00Z Periods"}},
     {"vendor-prefix.ics", "2026-07-01T00:00:00", "2027-01-01T00:00:00",
      {"2026-07-31T09:00:00Z Last Friday", "2026-08-28T09:00:00Z Last Friday", "2026-09-25T09:00:00Z Last Friday"}},
 };

@@ -55,6 +55,14 @@ QList<Case> cases()
         {"Windows zone name", calendar(event("DTSTART;TZID=W. Europe Standard Time:20260330T090000\r\n")), true},
         {"explicit DATE-TIME", calendar(event("DTSTART;VALUE=DATE-TIME:20260330T090000Z\r\n")), true},
         {"UTC by TZID", calendar(event("DTSTART;TZID=UTC:20260330T090000\r\n")), true},
+        {"lower-case names",
+         "begin:vcalendar\r\nversion:2.0\r\nbegin:vevent\r\nuid:q-1\r\nsummary:Plain\r\n"
+         "dtstart;tzid=Europe/Berlin:20260330T090000\r\nduration:PT1H\r\nend:vevent\r\nend:vcalendar\r\n",
+         true},
+        {"mixed-case names", calendar(berlin + event("DtStart;TzId=Europe/Berlin:20260330T090000\r\nStatus:CANCELLED\r\n"))
+                                 .replace("BEGIN:VEVENT", "Begin:VEvent").replace("TZID:", "tzid:").replace("END:VTIMEZONE", "end:vtimezone"),
+         true},
+        {"inline attachment", calendar(event(timed + "ATTACH;ENCODING=BASE64;VALUE=BINARY:aGVsbG8=\r\n")), false},
 
         {"weekly", calendar(berlin + event(timed + "RRULE:FREQ=WEEKLY\r\n")), false},
         {"override", calendar(event(timed + "RECURRENCE-ID;TZID=Europe/Berlin:20260330T090000\r\n")), false},
@@ -63,9 +71,10 @@ QList<Case> cases()
         {"custom zone",
          calendar(QByteArray(berlin).replace("TZID:Europe/Berlin", "TZID:Office") + event("DTSTART;TZID=Office:20260330T090000\r\n")), false},
         {"unknown zone", calendar(event("DTSTART;TZID=Mars/Olympus:20260330T090000\r\n")), false},
-        {"lower-case name", calendar(event("dtstart:20260330T090000Z\r\n")), false},
         {"folded start", calendar(event("DTSTART;TZID=Europe/Berlin:\r\n 20260330T090000\r\n")), false},
         {"date without VALUE=DATE", calendar(event("DTSTART:20260330\r\n")), false},
+        {"lower-case value type", calendar(event("DTSTART;VALUE=date:20260330\r\n")), false},
+        {"lower-case status", calendar(event("DTSTART:20260330T090000Z\r\nSTATUS:cancelled\r\n")), false},
         {"quoted zone", calendar(event("DTSTART;TZID=\"Europe/Berlin\":20260330T090000\r\n")), false},
         {"duration against the grammar", calendar(event("DTSTART:20260330T090000Z\r\nDURATION:P1H\r\n")), false},
         {"impossible date", calendar(event("DTSTART:20260230T090000Z\r\n")), false},

@@ -190,9 +190,11 @@ TEST_F(StoreBehaviourTest, DamagedFilesAreSkippedWithOneLineEach)
 {
     for (const char* f : {"good.ics", "truncated.ics", "binary.ics", "invalid-utf8.ics", "unknown-tz.ics"})
         addFixture(QStringLiteral("robust/") + QLatin1String(f));
-    QByteArray huge("BEGIN:VCALENDAR\r\n");
-    huge.append(QByteArray(9 * 1024 * 1024, 'x'));
-    writeFile(QStringLiteral("huge.ics"), huge);
+    {
+        // Past the size cap (a sparse file: it is skipped before it is read).
+        QFile huge(writeFile(QStringLiteral("huge.ics"), "BEGIN:VCALENDAR\r\n"));
+        ASSERT_TRUE(huge.resize(IcalReader::maxFileSize + 1));
+    }
     writeFile(QStringLiteral("notes.txt"), "not an item");
 
     capturedLog().clear();
@@ -203,6 +205,7 @@ TEST_F(StoreBehaviourTest, DamagedFilesAreSkippedWithOneLineEach)
 
     for (const char* bad : {"truncated.ics", "binary.ics", "huge.ics", "invalid-utf8.ics", "unknown-tz.ics"})
         EXPECT_EQ(capturedLog().filter(QLatin1String(bad)).size(), 1) << bad << "\n" << capturedLog().join('\n').toStdString();
+    EXPECT_EQ(capturedLog().filter(QStringLiteral("huge.ics - file too large")).size(), 1) << capturedLog().join('\n').toStdString();
     EXPECT_EQ(capturedLog().filter(QStringLiteral("good.ics")).size(), 0);
 
     QStringList titles;
