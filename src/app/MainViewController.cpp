@@ -1,7 +1,6 @@
 #include "app/MainViewController.h"
 
 #include "app/CalendarAuthorization.h"
-#include "app/DayChangeWatcher.h"
 #include "calendar/EventStore.h"
 #include "pages/PagerRules.h"
 #include "platform/ReviewPrompt.h"
@@ -10,6 +9,7 @@
 #include "settings/Settings.h"
 #include "util/Clock.h"
 #include "util/DateUtils.h"
+#include "util/DayChangeWatcher.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/DayChangeWatcher.h"
+#include "util/DayChangeWatcher.h"
 
 #include "util/Clock.h"
 
