@@ -13,6 +13,7 @@
 #include <unicode/locid.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <unicode/unistr.h>
 
 namespace {
 
@@ -246,6 +247,13 @@ QString formattedLocalized(const QDateTime& d, const QString& skeleton)
         it = t.skeletonPatterns.insert(skeleton, pattern);
     }
     return formatted(d, *it);
+}
+
+QString upperCased(const QString& text)
+{
+    icu::UnicodeString u = toIcu(text);
+    u.toUpper(icu::Locale::getDefault());
+    return fromIcu(u);
 }
 
 QString shortDateText(const QDateTime& d)

@@ -49,6 +49,9 @@ QString weekOfYearText(const QDateTime& d);
 QString formatted(const QDateTime& d, const QString& pattern);
 /// d formatted with the current locale's pattern for a template ("dEEEE", "yyyyMMMM").
 QString formattedLocalized(const QDateTime& d, const QString& skeleton);
+/// `text` upper-cased by the current locale's rules (German "ß" becomes "SS", Turkish "i"
+/// becomes "İ"), for the upper-case date titles of the pages.
+QString upperCased(const QString& text);
 /// The locale's short date without time (e.g. "5/6/24").
 QString shortDateText(const QDateTime& d);
 /// The locale's full date without time (e.g. "Monday, May 6, 2024").
