@@ -95,18 +95,28 @@ QColor ActiveTheme::customFontColor() const
     return toQColor(colors.font);
 }
 
-QUrl ActiveTheme::pictureUrl(const QString& name, qreal pastel, bool dark) const
+QString ActiveTheme::pictureVariant(const QString& name, bool dark)
 {
     if (name.isEmpty())
         return {};
     if (dark) {
         const QString darkName = name + QStringLiteral("~dark");
         if (!AssetPaths::picturePath(darkName).isEmpty())
-            return ThemedImageProvider::url(darkName, pastel);
+            return darkName;
     }
-    if (AssetPaths::picturePath(name).isEmpty())
-        return {};
-    return ThemedImageProvider::url(name, pastel);
+    return AssetPaths::picturePath(name).isEmpty() ? QString() : name;
+}
+
+QUrl ActiveTheme::pictureUrl(const QString& name, qreal pastel, bool dark) const
+{
+    const QString variant = pictureVariant(name, dark);
+    return variant.isEmpty() ? QUrl() : ThemedImageProvider::url(variant, pastel);
+}
+
+QUrl ActiveTheme::multiplyPictureUrl(const QString& name, bool dark) const
+{
+    const QString variant = pictureVariant(name, dark);
+    return variant.isEmpty() ? QUrl() : ThemedImageProvider::url(variant, 0, ThemedImageProvider::Blend::multiply);
 }
 
 QUrl ActiveTheme::themePicture(const QString& suffix, bool pastelArtwork) const

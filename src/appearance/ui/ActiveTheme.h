@@ -128,6 +128,9 @@ public:
     /// `dark` and one exists, with the pastel strength `pastel`; empty when there is no such
     /// picture. QML passes ActiveTheme.darkAppearance so the binding follows the appearance.
     Q_INVOKABLE QUrl pictureUrl(const QString& name, qreal pastel, bool dark) const;
+    /// URL of a picture asset meant to be multiplied onto the page (the spine shadows), ready
+    /// for ordinary blending; empty when there is no such picture.
+    Q_INVOKABLE QUrl multiplyPictureUrl(const QString& name, bool dark) const;
     /// A named colour asset ("MarkerBlue", "Dark Background Color", …) for the appearance
     /// `dark`; `fallback` when the asset is missing.
     Q_INVOKABLE QColor colorAsset(const QString& name, bool dark, const QColor& fallback = QColor()) const;
@@ -148,6 +151,9 @@ private:
     QColor color(const ThemeColor& c) const { return toQColor(c.resolved(m_appearance)); }
     const HeaderImage& header() const;
     QUrl themePicture(const QString& suffix, bool pastelArtwork) const;
+    /// The asset name to load for `name`: its "~dark" variant when `dark` and one exists, the
+    /// name itself when that picture exists, else empty.
+    static QString pictureVariant(const QString& name, bool dark);
 
     Settings* m_settings;
     GlobalProperties* m_global;

@@ -1,6 +1,7 @@
 #include "ThemedImageProvider.h"
 
 #include "appearance/AppearanceLog.h"
+#include "appearance/MultiplyBlend.h"
 #include "appearance/ThemeApplication.h"
 #include "util/AssetPaths.h"
 
@@ -14,7 +15,7 @@ ThemedImageProvider::ThemedImageProvider()
 {
 }
 
-QUrl ThemedImageProvider::url(const QString& name, double pastel)
+QUrl ThemedImageProvider::url(const QString& name, double pastel, Blend blend)
 {
     QUrl url;
     url.setScheme(QStringLiteral("image"));
@@ -23,15 +24,17 @@ QUrl ThemedImageProvider::url(const QString& name, double pastel)
     // Strengths are rounded to steps of 0.02 (a brightness difference below 0.5 %), so a
     // settings slider being dragged reuses cached pictures instead of reloading on every step.
     pastel = std::round(pastel * 50.0) / 50.0;
-    if (pastel > 0) {
-        QUrlQuery query;
+    QUrlQuery query;
+    if (pastel > 0)
         query.addQueryItem(QStringLiteral("pastel"), QString::number(pastel, 'g', 4));
+    if (blend == Blend::multiply)
+        query.addQueryItem(QStringLiteral("blend"), QStringLiteral("multiply"));
+    if (!query.isEmpty())
         url.setQuery(query);
-    }
     return url;
 }
 
-QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize& requestedSize)
+QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize& requestedSize, Blend blend)
 {
     const QString path = AssetPaths::picturePath(name);
     if (path.isEmpty()) {
@@ -69,6 +72,17 @@ QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize
             }
         }
     }
+    if (blend == Blend::multiply) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                uint8_t r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]), a = qAlpha(line[x]);
+                multiplyAsSourceOver(r, g, b, a);
+                line[x] = qRgba(r, g, b, a);
+            }
+        }
+    }
     return image;
 }
 
@@ -78,9 +92,14 @@ QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const Q
     const qsizetype q = id.indexOf(QLatin1Char('?'));
     const QString name = QUrl::fromPercentEncoding((q < 0 ? id : id.left(q)).toUtf8());
     double pastel = 0;
-    if (q >= 0)
-        pastel = QUrlQuery(id.mid(q + 1)).queryItemValue(QStringLiteral("pastel")).toDouble();
-    QImage image = load(name, pastel, requestedSize);
+    Blend blend = Blend::normal;
+    if (q >= 0) {
+        const QUrlQuery query(id.mid(q + 1));
+        pastel = query.queryItemValue(QStringLiteral("pastel")).toDouble();
+        if (query.queryItemValue(QStringLiteral("blend")) == QLatin1String("multiply"))
+            blend = Blend::multiply;
+    }
+    QImage image = load(name, pastel, requestedSize, blend);
     if (size)
         *size = image.size();
     return image;
