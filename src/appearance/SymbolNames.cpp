@@ -40,6 +40,7 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("mappin.and.ellipse"), 0xe55f},               // place
         {QStringLiteral("location"), 0xe569},                         // near_me
         {QStringLiteral("line.horizontal.3"), 0xe5d2},                // menu
+        // Both filter symbols use filter_list; the icon frames it (see frames()).
         {QStringLiteral("line.horizontal.3.decrease.circle"), 0xe152},      // filter_list
         {QStringLiteral("line.horizontal.3.decrease.circle.fill"), 0xe152}, // filter_list
         {QStringLiteral("arrow.up.arrow.down.circle"), 0xe164},       // sort
@@ -55,7 +56,22 @@ const QHash<QString, char16_t>& table()
     };
     return map;
 }
+// Symbols whose font glyph lacks the circle of the platform symbol. The outline and the filled
+// filter icon must look different: the filled one tells that the filter hides some events.
+const QHash<QString, Frame>& frames()
+{
+    static const QHash<QString, Frame> map = {
+        {QStringLiteral("line.horizontal.3.decrease.circle"), Frame::circle},
+        {QStringLiteral("line.horizontal.3.decrease.circle.fill"), Frame::filledCircle},
+    };
+    return map;
+}
 } // namespace
+
+Frame frame(const QString& symbolName)
+{
+    return frames().value(symbolName, Frame::none);
+}
 
 QString glyph(const QString& symbolName)
 {

@@ -16,6 +16,12 @@ inline QString fontFamily()
 /// The glyph of a symbol name, or an empty text for a name that is not mapped.
 QString glyph(const QString& symbolName);
 
+/// How a symbol's glyph is framed. A platform symbol named "….circle" shows its glyph inside a
+/// circle and "….circle.fill" cut out of a filled disc; where the icon font has no such glyph
+/// of its own, the icon draws the frame around the plain glyph.
+enum class Frame { none, circle, filledCircle };
+Frame frame(const QString& symbolName);
+
 /// Every mapped symbol name.
 QStringList knownNames();
 

@@ -27,3 +27,16 @@ QString SymbolCatalog::glyph(const QString& symbolName) const
     }
     return g;
 }
+
+QString SymbolCatalog::frame(const QString& symbolName) const
+{
+    switch (SymbolNames::frame(symbolName)) {
+    case SymbolNames::Frame::circle:
+        return QStringLiteral("circle");
+    case SymbolNames::Frame::filledCircle:
+        return QStringLiteral("filledCircle");
+    case SymbolNames::Frame::none:
+        break;
+    }
+    return QStringLiteral("none");
+}

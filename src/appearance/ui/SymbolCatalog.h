@@ -14,4 +14,6 @@ public:
     QString fontFamily() const;
     /// The glyph of a platform symbol name; empty (and one warning) for an unknown name.
     Q_INVOKABLE QString glyph(const QString& symbolName) const;
+    /// How the symbol's glyph is framed: "none", "circle" or "filledCircle".
+    Q_INVOKABLE QString frame(const QString& symbolName) const;
 };
