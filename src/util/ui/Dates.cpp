@@ -2,6 +2,16 @@
 
 #include "util/Clock.h"
 #include "util/DateUtils.h"
+#include "util/DayChangeWatcher.h"
+
+Dates::Dates(QObject* parent)
+    : QObject(parent)
+    , m_dayWatcher(new DayChangeWatcher(this))
+{
+    connect(m_dayWatcher, &DayChangeWatcher::dayChanged, this, &Dates::todayChanged);
+}
+
+QDateTime Dates::today() { return DateUtils::startOfDay(Clock::now()); }
 
 int Dates::demoYear() { return DateUtils::demoYear; }
 int Dates::calendarFirstWeekday() { return DateUtils::calendarFirstWeekday(); }
@@ -35,3 +45,4 @@ QString Dates::weekdayHeaderText(int column, int firstWeekday)
 {
     return DateUtils::weekdayHeaderText(column, firstWeekday);
 }
+QString Dates::upperCased(const QString& text) { return DateUtils::upperCased(text); }

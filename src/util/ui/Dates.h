@@ -5,21 +5,27 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class DayChangeWatcher;
+
 /// The date arithmetic and formats of the current calendar and locale, for QML:
 ///     Text { text: Dates.formattedLocalized(page.pageDate, "yyyyMMMM") }
-/// Every function is DateUtils' own; "now" is the program's clock (--now in tests).
+/// Every function is DateUtils' own; "now" is the program's clock (--now in tests). `today`
+/// changes when the local day does, so a binding that compares with it follows midnight.
 class Dates : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// 00:00 of the current day.
+    Q_PROPERTY(QDateTime today READ today NOTIFY todayChanged)
     /// The year demo screenshots show.
     Q_PROPERTY(int demoYear READ demoYear CONSTANT)
     /// The current calendar's own first weekday (1 = Sunday … 7 = Saturday).
     Q_PROPERTY(int calendarFirstWeekday READ calendarFirstWeekday CONSTANT)
 
 public:
-    using QObject::QObject;
+    explicit Dates(QObject* parent = nullptr);
 
+    static QDateTime today();
     static int demoYear();
     static int calendarFirstWeekday();
 
@@ -47,4 +53,12 @@ public:
     Q_INVOKABLE static QString fullDateText(const QDateTime& d);
     Q_INVOKABLE static QString shortTimeText(const QDateTime& d);
     Q_INVOKABLE static QString weekdayHeaderText(int column, int firstWeekday);
+    /// `text` upper-cased by the current locale's rules, for upper-case page titles.
+    Q_INVOKABLE static QString upperCased(const QString& text);
+
+signals:
+    void todayChanged();
+
+private:
+    DayChangeWatcher* m_dayWatcher;
 };
