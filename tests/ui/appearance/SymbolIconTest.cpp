@@ -52,3 +52,38 @@ TEST(SymbolIcon, DrawsTheTintedGlyph)
         }
     EXPECT_GT(red, 100);
 }
+
+// The two filter symbols share one glyph; the filled one is a disc with the glyph cut out, the
+// other a ring around it, so they must look clearly different.
+TEST(SymbolIcon, FilledFilterSymbolIsADiscWithTheGlyphCutOut)
+{
+    AppearanceFixture f;
+    QQuickItem* root = f.load(R"(
+        import QtQuick
+        import Quillora
+        Rectangle {
+            color: "white"
+            SymbolIcon { name: "line.horizontal.3.decrease.circle"; color: "blue"; size: 48 }
+            SymbolIcon { x: 50; name: "line.horizontal.3.decrease.circle.fill"; color: "blue"; size: 48 }
+        })", QSize(100, 48));
+    ASSERT_TRUE(root);
+    const QImage shot = f.window->grabWindow();
+    const auto bluePixels = [&](int x0) {
+        int n = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = x0; x < x0 + 48; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                n += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+            }
+        return n;
+    };
+    const int outline = bluePixels(0);
+    const int filled = bluePixels(50);
+    EXPECT_GT(outline, 150);
+    EXPECT_GT(filled, 2 * outline);
+    // The glyph's middle line shows the white page through the disc.
+    int whiteInDisc = 0;
+    for (int x = 50 + 17; x < 50 + 31; ++x)
+        whiteInDisc += shot.pixelColor(x, 24).lightness() > 200;
+    EXPECT_GT(whiteInDisc, 5);
+}
