@@ -1,0 +1,22 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>pages</name>
+    <message id="WEEK %@"><source>Week %1</source><translation>Week %1</translation></message>
+    <message id="DAY %@"><source>Day %1</source><translation>Day %1</translation></message>
+    <message id="DAY_TODAY %@"><source>%1, today</source><translation>%1, today</translation></message>
+    <message id="NEW_EVENT"><source>New event</source><translation>New event</translation></message>
+    <message id="FILTER_BUTTON"><source>Filter events and tasks</source><translation>Filter events and tasks</translation></message>
+    <message id="FILTER_SHOWS_EVENTS"><source>Showing events only</source><translation>Showing events only</translation></message>
+    <message id="FILTER_SHOWS_TASKS"><source>Showing tasks only</source><translation>Showing tasks only</translation></message>
+    <message id="FILTER_SHOWS_BOTH"><source>Showing events and tasks</source><translation>Showing events and tasks</translation></message>
+    <message id="BACK_TO_CURRENT"><source>Back to today</source><translation>Back to today</translation></message>
+    <message id="FILTER_TITLE"><source>Filter</source><translation>Filter</translation></message>
+    <message id="FILTER_SUB_TITLE"><source>Show only events, only tasks, or both.</source><translation>Show only events, only tasks, or both.</translation></message>
+    <message id="EVENTS"><source>Events</source><translation>Events</translation></message>
+    <message id="TASKS"><source>Tasks</source><translation>Tasks</translation></message>
+    <message id="BOTH"><source>Both</source><translation>Both</translation></message>
+    <message id="CANCEL"><source>Cancel</source><translation>Cancel</translation></message>
+</context>
+</TS>
