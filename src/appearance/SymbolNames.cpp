@@ -73,6 +73,11 @@ Frame frame(const QString& symbolName)
     return frames().value(symbolName, Frame::none);
 }
 
+bool mirrorsInRightToLeft(const QString& symbolName)
+{
+    return symbolName.contains(QLatin1String(".backward")) || symbolName.contains(QLatin1String(".forward"));
+}
+
 QString glyph(const QString& symbolName)
 {
     const auto it = table().constFind(symbolName);

@@ -22,6 +22,10 @@ QString glyph(const QString& symbolName);
 enum class Frame { none, circle, filledCircle };
 Frame frame(const QString& symbolName);
 
+/// Whether the symbol points along the reading direction ("….backward", "….forward"), so a
+/// right-to-left layout shows it mirrored.
+bool mirrorsInRightToLeft(const QString& symbolName);
+
 /// Every mapped symbol name.
 QStringList knownNames();
 

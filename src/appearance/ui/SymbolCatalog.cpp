@@ -40,3 +40,8 @@ QString SymbolCatalog::frame(const QString& symbolName) const
     }
     return QStringLiteral("none");
 }
+
+bool SymbolCatalog::mirrorsInRightToLeft(const QString& symbolName) const
+{
+    return SymbolNames::mirrorsInRightToLeft(symbolName);
+}

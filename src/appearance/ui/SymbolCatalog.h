@@ -16,4 +16,6 @@ public:
     Q_INVOKABLE QString glyph(const QString& symbolName) const;
     /// How the symbol's glyph is framed: "none", "circle" or "filledCircle".
     Q_INVOKABLE QString frame(const QString& symbolName) const;
+    /// Whether a right-to-left layout shows the symbol mirrored.
+    Q_INVOKABLE bool mirrorsInRightToLeft(const QString& symbolName) const;
 };

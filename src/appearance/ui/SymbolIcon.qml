@@ -3,7 +3,8 @@ import Quillora
 
 // A platform symbol ("plus", "gearshape", "exclamationmark.bubble", …) drawn from the
 // Material Icons font, tinted with `color`. Symbols that put their glyph in a circle, or cut it
-// out of a filled disc, get that frame drawn around the font's plain glyph.
+// out of a filled disc, get that frame drawn around the font's plain glyph. Symbols that point
+// backward or forward are mirrored in a right-to-left layout.
 Item {
     id: icon
     property string name
@@ -13,6 +14,10 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.name: name
+    transform: Scale {
+        origin.x: icon.width / 2
+        xScale: icon.LayoutMirroring.enabled && Symbols.mirrorsInRightToLeft(icon.name) ? -1 : 1
+    }
 
     Text {
         anchors.centerIn: parent

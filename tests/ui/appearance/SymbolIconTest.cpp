@@ -87,3 +87,43 @@ TEST(SymbolIcon, FilledFilterSymbolIsADiscWithTheGlyphCutOut)
         whiteInDisc += shot.pixelColor(x, 24).lightness() > 200;
     EXPECT_GT(whiteInDisc, 5);
 }
+
+// "Backward" points the other way in a right-to-left layout; other symbols stay as they are.
+TEST(SymbolIcon, BackwardSymbolsAreMirroredRightToLeft)
+{
+    AppearanceFixture f;
+    QQuickItem* root = f.load(R"(
+        import QtQuick
+        import Quillora
+        Rectangle {
+            color: "white"
+            SymbolIcon { name: "arrow.uturn.backward"; color: "black"; size: 40 }
+            Item {
+                x: 50; width: 40; height: 40
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+                SymbolIcon { name: "arrow.uturn.backward"; color: "black"; size: 40 }
+            }
+            Item {
+                x: 100; width: 40; height: 40
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+                SymbolIcon { name: "alarm"; color: "black"; size: 40 }
+            }
+            SymbolIcon { x: 150; name: "alarm"; color: "black"; size: 40 }
+        })", QSize(190, 40));
+    ASSERT_TRUE(root);
+    const QImage shot = f.window->grabWindow().convertToFormat(QImage::Format_Grayscale8);
+    const auto differing = [&](int a, int b, bool flip) {
+        const QImage left = shot.copy(a, 0, 40, 40);
+        const QImage right = flip ? shot.copy(b, 0, 40, 40).mirrored(true, false) : shot.copy(b, 0, 40, 40);
+        int n = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                n += std::abs(left.pixelColor(x, y).value() - right.pixelColor(x, y).value()) > 60;
+        return n;
+    };
+    EXPECT_LT(differing(0, 50, true), 20);
+    EXPECT_GT(differing(0, 50, false), 60);
+    EXPECT_LT(differing(100, 150, false), 5);
+}
