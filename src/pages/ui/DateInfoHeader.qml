@@ -18,7 +18,7 @@ Item {
         GlobalProperties.isDemo ? Dates.shiftedToYear(date, Dates.demoYear) : date, "yyyy"))
     readonly property string weekText: Dates.upperCased(qsTrId("WEEK %@").arg(Dates.weekOfYearText(date)))
 
-    implicitWidth: column.implicitWidth
+    implicitWidth: column.width
     implicitHeight: column.implicitHeight
 
     Accessible.role: Accessible.Heading
@@ -27,9 +27,14 @@ Item {
     Column {
         id: column
         anchors.verticalCenter: parent.verticalCenter
+        // As wide as the longest line, every line aligned to the leading edge (the right one in
+        // a right-to-left layout).
+        width: Math.max(monthLine.implicitWidth, yearLine.implicitWidth, weekLine.implicitWidth)
         spacing: 0
         Text {
+            id: monthLine
             objectName: "monthLine"
+            width: column.width
             text: header.monthText
             color: ActiveTheme.fontColor
             ScaledFont.size: 17
@@ -37,7 +42,9 @@ Item {
             Accessible.ignored: true
         }
         Text {
+            id: yearLine
             objectName: "yearLine"
+            width: column.width
             text: header.yearText
             color: ActiveTheme.fontColor
             ScaledFont.size: 15
@@ -45,7 +52,9 @@ Item {
             Accessible.ignored: true
         }
         Text {
+            id: weekLine
             objectName: "weekLine"
+            width: column.width
             text: header.weekText
             color: ActiveTheme.fontColor
             ScaledFont.size: 15

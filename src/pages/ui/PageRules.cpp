@@ -6,7 +6,6 @@
 #include "pages/ButtonBarRules.h"
 #include "pages/DayTitleBarRules.h"
 #include "pages/HeaderImageLayout.h"
-#include "pages/InsettableRectangle.h"
 #include "pages/PageBackgroundLayout.h"
 #include "pages/RoundedCorners.h"
 
@@ -40,12 +39,6 @@ QString PageRules::roundedCornersPath(qreal width, qreal height, qreal topLeft, 
                                       qreal bottomRight) const
 {
     return RoundedCorners{topLeft, topRight, bottomLeft, bottomRight}.path(width, height).toSvg();
-}
-
-QString PageRules::insettableRectanglePath(qreal width, qreal height, qreal top, qreal leading, qreal bottom,
-                                           qreal trailing) const
-{
-    return InsettableRectangle{{top, leading, bottom, trailing}}.path(QRectF(0, 0, width, height)).toSvg();
 }
 
 QVariantMap PageRules::headerImageFrame(const QString& themeString, qreal containerWidth,

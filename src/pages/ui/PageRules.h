@@ -21,9 +21,6 @@ public:
     /// SVG path data of a `width` × `height` rectangle with four corner radii.
     Q_INVOKABLE QString roundedCornersPath(qreal width, qreal height, qreal topLeft, qreal topRight,
                                            qreal bottomLeft, qreal bottomRight) const;
-    /// SVG path data of a `width` × `height` rectangle shrunk by edge insets.
-    Q_INVOKABLE QString insettableRectanglePath(qreal width, qreal height, qreal top, qreal leading, qreal bottom,
-                                                qreal trailing) const;
 
     /// The header picture of a theme (by raw value) in a container: a map with
     /// `hasHeaderImage`, `pictureName`, `pictureWidth`, `pictureHeight`, `pictureLeading`,
