@@ -15,7 +15,15 @@ Item {
 
     readonly property bool showsBackToCurrent: !PageRules.isCurrentPeriod(referenceDate, backToCurrent,
                                                                           Settings.firstWeekday, Dates.today)
-    readonly property alias filterSheet: sheet
+    // Made on first use: most pages are turned past without anyone opening it.
+    property FilterSheet filterSheet: null
+
+    function openFilterSheet(byKeyboard) {
+        if (!filterSheet)
+            filterSheet = sheetComponent.createObject(bar)
+        filterSheet.openedByKeyboard = byKeyboard
+        filterSheet.open()
+    }
 
     implicitWidth: grid.implicitWidth
     implicitHeight: grid.implicitHeight
@@ -38,10 +46,7 @@ Item {
             accessibleDescription: GlobalProperties.eventFilter === EventFilter.events ? qsTrId("FILTER_SHOWS_EVENTS")
                                  : GlobalProperties.eventFilter === EventFilter.tasks ? qsTrId("FILTER_SHOWS_TASKS")
                                  : qsTrId("FILTER_SHOWS_BOTH")
-            onActivated: byKeyboard => {
-                sheet.openedByKeyboard = byKeyboard
-                sheet.open()
-            }
+            onActivated: byKeyboard => bar.openFilterSheet(byKeyboard)
         }
         SymbolButton {
             objectName: "backToCurrentButton"
@@ -54,11 +59,13 @@ Item {
         }
     }
 
-    FilterSheet {
-        id: sheet
-        objectName: "filterSheet"
-        onChosen: filter => GlobalProperties.eventFilter = filter
-        // A keyboard user who opened the sheet gets the focus back on the filter button.
-        onClosed: if (openedByKeyboard) filterButton.forceActiveFocus(Qt.OtherFocusReason)
+    Component {
+        id: sheetComponent
+        FilterSheet {
+            objectName: "filterSheet"
+            onChosen: filter => GlobalProperties.eventFilter = filter
+            // A keyboard user who opened the sheet gets the focus back on the filter button.
+            onClosed: if (openedByKeyboard) filterButton.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quillora
 
 // The title bar of one day: the day's name on a capsule, and a plus button for a new event.
@@ -43,7 +42,7 @@ Item {
     onDateChanged: markTodayAtStart()
     onIsDemoChanged: markTodayAtStart()
 
-    implicitWidth: row.implicitWidth
+    implicitWidth: bar.leftAlignText + label.implicitWidth + plusPart.width
     implicitHeight: label.implicitHeight
 
     activeFocusOnTab: true
@@ -101,52 +100,42 @@ Item {
         }
     }
 
-    RowLayout {
-        id: row
-        anchors.fill: parent
-        spacing: 0
+    Text {
+        id: label
+        objectName: "titleBarText"
+        anchors.left: parent.left
+        anchors.leftMargin: bar.leftAlignText
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, Math.max(0, bar.width - bar.leftAlignText - plusPart.width))
+        text: bar.titleText
+        color: style.textColor
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        topPadding: bar.textVerticalPadding
+        bottomPadding: bar.textVerticalPadding
+        ScaledFont.size: bar.fontSize
+        ScaledFont.weight: ActiveTheme.headersFontWeight
+        Accessible.ignored: true
+    }
 
-        Item {
-            implicitWidth: bar.leftAlignText
-        }
-        Text {
-            id: label
-            objectName: "titleBarText"
-            Layout.alignment: Qt.AlignVCenter
-            Layout.fillWidth: false
-            Layout.maximumWidth: Math.max(0, bar.width - bar.leftAlignText - (plusPart.visible ? plusPart.implicitWidth : 0))
-            text: bar.titleText
-            color: style.textColor
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            topPadding: bar.textVerticalPadding
-            bottomPadding: bar.textVerticalPadding
-            ScaledFont.size: bar.fontSize
-            ScaledFont.weight: ActiveTheme.headersFontWeight
-            Accessible.ignored: true
-        }
-        Item {
-            Layout.fillWidth: true
-        }
-        RowLayout {
-            id: plusPart
-            visible: bar.plusAvailable
-            spacing: 0
-            Layout.fillHeight: true
-            SymbolButton {
-                objectName: "plusButton"
-                Layout.fillHeight: true
-                Layout.preferredHeight: 0
-                implicitWidth: iconSize + 10
-                symbol: "plus"
-                iconSize: Math.round(bar.fontSize * 1.5)
-                color: style.plusColor
-                accessibleName: qsTrId("NEW_EVENT")
-                onActivated: bar.plusClicked(bar.date)
-            }
-            Item {
-                implicitWidth: bar.plusPadding
-            }
+    // The plus part: the button, then the plus padding before the trailing edge.
+    Item {
+        id: plusPart
+        anchors.right: parent.right
+        width: bar.plusAvailable ? plusButton.width + bar.plusPadding : 0
+        height: parent.height
+        visible: bar.plusAvailable
+        SymbolButton {
+            id: plusButton
+            objectName: "plusButton"
+            anchors.left: parent.left
+            width: iconSize + 10
+            height: parent.height
+            symbol: "plus"
+            iconSize: Math.round(bar.fontSize * 1.5)
+            color: style.plusColor
+            accessibleName: qsTrId("NEW_EVENT")
+            onActivated: bar.plusClicked(bar.date)
         }
     }
 
