@@ -1,0 +1,348 @@
+#include "EventsListFixture.h"
+
+#include "appearance/ui/ActiveTheme.h"
+#include "calendar/EventStoreSingleton.h"
+#include "pages/ui/DayEventsModel.h"
+#include "pages/ui/VisualTextLines.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
+
+#include <QAccessible>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+using F = EventsListFixture;
+
+/// Monday 2 March 2026 in two calendars: three events (one with a pink marker, one all-day)
+/// and two tasks.
+void addDay(const VdirFixture& vdir)
+{
+    vdir.addCalendar(QStringLiteral("work"), QStringLiteral("Work"), QStringLiteral("#3366CC"));
+    vdir.addCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#CC3333"));
+    vdir.addEvent(QStringLiteral("work"), QStringLiteral("standup"), QStringLiteral("Standup"),
+                  QStringLiteral("20260302T093000"), QStringLiteral("20260302T094500"));
+    vdir.addEvent(QStringLiteral("work"), QStringLiteral("review"), QStringLiteral("Review"),
+                  QStringLiteral("20260302T140000"), QStringLiteral("20260302T150000"),
+                  QStringLiteral("@color:pink\nbring slides"));
+    vdir.addEvent(QStringLiteral("home"), QStringLiteral("trip"), QStringLiteral("Trip"), QStringLiteral("20260302"),
+                  QStringLiteral("20260303"));
+    vdir.addEvent(QStringLiteral("home"), QStringLiteral("milk"), QStringLiteral("Buy milk"),
+                  QStringLiteral("20260302T080000"), QStringLiteral("20260302T081500"),
+                  QStringLiteral("@task:unfinished\n@color:green\nsemi-skimmed"));
+    vdir.addEvent(QStringLiteral("home"), QStringLiteral("bins"), QStringLiteral("Bins out"),
+                  QStringLiteral("20260302T190000"), QStringLiteral("20260302T191500"),
+                  QStringLiteral("@task:completed\n"));
+}
+
+QStringList rowTexts(QQuickItem* list)
+{
+    QStringList out;
+    for (QQuickItem* r : F::rows(list))
+        out << r->property("rowText").toString();
+    return out;
+}
+
+/// Runs `onRecord` for each signal connected to `record()`.
+class Recorder : public QObject {
+    Q_OBJECT
+public:
+    std::function<void()> onRecord;
+public slots:
+    void record()
+    {
+        if (onRecord)
+            onRecord();
+    }
+};
+
+bool showsCheckbox(QQuickItem* row)
+{
+    return F::find(row, QStringLiteral("checkbox"))->isVisible();
+}
+
+TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
+{
+    F f;
+    addDay(f.vdir);
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList("fontSize: 17; verticalSpacing: 15; bulletPadding: 12");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+    auto* metrics = list->property("metrics").value<QObject*>();
+    const qreal pitch = metrics->property("rowPitch").toReal();
+    const qreal ascent = metrics->property("ascent").toReal();
+    EXPECT_GT(metrics->property("capHeight").toReal(), 8);   // Noto Sans at 17 px
+    EXPECT_LT(metrics->property("capHeight").toReal(), ascent);
+    EXPECT_LT(metrics->property("descent").toReal(), 0);
+
+    const auto* lines = qobject_cast<VisualTextLines*>(F::find(list, QStringLiteral("ruledLines")));
+    ASSERT_TRUE(lines);
+    const QList<qreal> ys = lines->lineYs();
+    ASSERT_GE(ys.size(), 5);
+    const QList<QQuickItem*> rows = F::rows(list);
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* row = rows.at(i);
+        EXPECT_DOUBLE_EQ(row->height(), pitch);
+        EXPECT_DOUBLE_EQ(row->width(), list->width() - 1);
+        // The text's baseline and the bullet's bottom lie on this row's ruled line.
+        QQuickItem* text = F::find(row, QStringLiteral("rowText"));
+        const qreal baseline = text->mapToItem(lines, QPointF(0, text->baselineOffset())).y();
+        EXPECT_NEAR(baseline, ys.at(i), 1.0);
+        QQuickItem* bullet = F::find(row, QStringLiteral("bullet"));
+        if (bullet->isVisible())
+            EXPECT_NEAR(bullet->mapToItem(lines, QPointF(0, bullet->height())).y(), ys.at(i), 0.01);
+    }
+    // The lines keep s + c + p from both sides of the list.
+    const qreal inset = 15 + metrics->property("capHeight").toReal() + 12;
+    EXPECT_DOUBLE_EQ(lines->x(), inset);
+    EXPECT_DOUBLE_EQ(lines->width(), list->width() - 2 * inset);
+
+    // The order of the day, the times of the locale, the marker band of the pink event.
+    EXPECT_EQ(rowTexts(list).first(), QStringLiteral("Trip"));
+    EXPECT_TRUE(rowTexts(list).at(2).endsWith(QStringLiteral(" Standup")));
+    QQuickItem* review = F::row(list, QStringLiteral("Review"));
+    QQuickItem* band = F::find(review, QStringLiteral("markerBand"));
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_NE(band->property("color").value<QColor>().alpha(), 0);
+    EXPECT_FALSE(F::find(F::row(list, QStringLiteral("Standup")), QStringLiteral("markerBand"))->isVisible());
+    EXPECT_TRUE(F::find(F::row(list, QStringLiteral("Bins out")), QStringLiteral("rowText"))
+                    ->property("font").value<QFont>().strikeOut());
+    if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
+        f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-day.png");
+}
+
+TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
+{
+    F f;
+    addDay(f.vdir);
+    const QString file = f.vdir.root() + QStringLiteral("/home/milk.ics");
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList();
+    ASSERT_TRUE(F::waitFor([&] { return F::row(list, QStringLiteral("Buy milk")); }));
+    QQuickItem* row = F::row(list, QStringLiteral("Buy milk"));
+    QQuickItem* box = F::find(row, QStringLiteral("checkbox"));
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->property("checked").toBool());
+
+    f.click(box);
+    // At once: the box fills and the text is struck through; the file is written on the
+    // next turn of the event loop.
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_TRUE(F::find(row, QStringLiteral("rowText"))->property("font").value<QFont>().strikeOut());
+    ASSERT_TRUE(F::waitFor([&] { return VdirFixture::readFile(file).contains("@task:completed"); }));
+    EXPECT_TRUE(VdirFixture::readFile(file).contains("DESCRIPTION:@task:completed\\n@color:green\\nsemi-skimmed"));
+    // The store's change made the list fetch again; the row (and its box) stayed.
+    EXPECT_EQ(F::row(list, QStringLiteral("Buy milk")), row);
+    EXPECT_TRUE(box->property("checked").toBool());
+
+    // And back: the completed task is reopened and the strike-through goes at once.
+    f.click(box);
+    EXPECT_FALSE(F::find(row, QStringLiteral("rowText"))->property("font").value<QFont>().strikeOut());
+    ASSERT_TRUE(F::waitFor([&] { return VdirFixture::readFile(file).contains("@task:unfinished"); }));
+    EXPECT_FALSE(VdirFixture::readFile(file).contains("@task:completed"));
+}
+
+TEST(EventsList, RefusedSavePutsTheBoxBackAndSaysWhy)
+{
+    F f;
+    Recorder recorder;
+    addDay(f.vdir);
+    // A file whose text is not UTF-8 is shown but never written back: the store refuses
+    // every save of it as read-only.
+    const QString file = f.vdir.root() + QStringLiteral("/home/latin.ics");
+    const QByteArray latin = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//T//EN\r\nBEGIN:VEVENT\r\nUID:latin\r\n"
+                             "DTSTAMP:20240101T000000Z\r\nDTSTART;TZID=Europe/Berlin:20260302T110000\r\n"
+                             "DTEND;TZID=Europe/Berlin:20260302T113000\r\nSUMMARY:Caf\xe9 order\r\n"
+                             "DESCRIPTION:@task:unfinished\\nbeans\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    VdirFixture::writeFile(file, latin);
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList();
+    ASSERT_TRUE(F::waitFor([&] { return F::row(list, QStringLiteral(" order")); }));
+    QQuickItem* row = F::row(list, QStringLiteral(" order"));
+    QQuickItem* box = F::find(row, QStringLiteral("checkbox"));
+    QQuickItem* refusal = F::find(list, QStringLiteral("saveRefusal"));
+    QQuickItem* refusalText = F::find(list, QStringLiteral("saveRefusalText"));
+    EXPECT_FALSE(refusal->isVisible());
+
+    // The box fills at once, and empties again when the store refuses the save.
+    QList<bool> shown;
+    QObject::connect(box, SIGNAL(checkedChanged()), &recorder, SLOT(record()));
+    recorder.onRecord = [&] { shown << box->property("checked").toBool(); };
+    f.click(box);
+    ASSERT_TRUE(F::waitFor([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown, (QList<bool>{true, false}));
+    EXPECT_FALSE(F::find(row, QStringLiteral("rowText"))->property("font").value<QFont>().strikeOut());
+    EXPECT_EQ(VdirFixture::readFile(file), latin);
+    ASSERT_TRUE(F::waitFor([&] { return refusal->isVisible() && refusal->opacity() == 1; }));
+    const QString message = refusalText->property("text").toString();
+    EXPECT_TRUE(message.contains(QStringLiteral(" order")));
+    EXPECT_TRUE(message.contains(QStringLiteral("cannot be changed"))) << message.toStdString();
+    EXPECT_EQ(refusalText->property("maximumLineCount").toInt(), 1);
+    // A screen reader hears it as an alert, with the store's own account as its description.
+    EXPECT_EQ(refusal->property("detail").toString().isEmpty(), false);
+    if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
+        f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-refused.png");
+}
+
+TEST(EventsList, FilterShowsOnlyTasksOrOnlyEvents)
+{
+    F f;
+    addDay(f.vdir);
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList();
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+
+    f.global->setEventFilter(EventFilter::tasks);
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 2; }));
+    for (QQuickItem* r : F::rows(list)) {
+        EXPECT_TRUE(showsCheckbox(r));
+        EXPECT_FALSE(F::find(r, QStringLiteral("bullet"))->isVisible());
+    }
+    EXPECT_TRUE(rowTexts(list).at(0).endsWith(QStringLiteral("Buy milk")));
+
+    f.global->setEventFilter(EventFilter::events);
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 3; }));
+    for (QQuickItem* r : F::rows(list)) {
+        EXPECT_FALSE(showsCheckbox(r));
+        EXPECT_TRUE(F::find(r, QStringLiteral("bullet"))->isVisible());
+    }
+
+    // The demo replaces the store's rows at once; the filter still applies to it.
+    f.global->setIsDemo(true);
+    f.global->setEventFilter(EventFilter::tasks);
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).isEmpty(); })); // no demo task on a Monday
+    f.global->setEventFilter(EventFilter::both);
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+    EXPECT_TRUE(rowTexts(list).first().startsWith(QStringLiteral("Ruvia")));
+}
+
+TEST(EventsList, EmptyDayIsRuledPaperToTheBottom)
+{
+    F f;
+    f.vdir.addCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#CC3333"));
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList({}, QSize(300, 400));
+    ASSERT_TRUE(list);
+    auto* flick = F::find(list, QStringLiteral("eventsFlickable"));
+    const auto* lines = qobject_cast<VisualTextLines*>(F::find(list, QStringLiteral("ruledLines")));
+    EXPECT_TRUE(F::rows(list).isEmpty());
+    EXPECT_DOUBLE_EQ(flick->property("contentHeight").toReal(), 400);
+    EXPECT_DOUBLE_EQ(lines->height(), 400);
+    const qreal pitch = list->property("metrics").value<QObject*>()->property("rowPitch").toReal();
+    const QList<qreal> ys = lines->lineYs();
+    ASSERT_FALSE(ys.isEmpty());
+    EXPECT_LE(ys.last(), 400);
+    EXPECT_GT(ys.last() + pitch, 400); // no room left for another line
+
+    // The lines are drawn: a pixel on a line is darker than one between lines.
+    const QImage image = f.window->grabWindow();
+    const QPointF onLine = lines->mapToScene(QPointF(lines->width() / 2, ys.at(2)));
+    int darkest = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+        darkest = std::min(darkest, qGray(image.pixel(int(onLine.x()), int(onLine.y()) + dy)));
+    const QPoint between = lines->mapToScene(QPointF(lines->width() / 2, ys.at(2) + pitch / 2)).toPoint();
+    EXPECT_LT(darkest, qGray(image.pixel(between)));
+
+    // "showEventLines" off: no lines.
+    f.settings->setShowEventLines(false);
+    EXPECT_FALSE(lines->isVisible());
+}
+
+TEST(EventsList, MoreRowsThanFitGrowTheColumnAndScroll)
+{
+    F f;
+    f.vdir.addCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#CC3333"));
+    for (int i = 0; i < 30; ++i) {
+        const QTime time(6 + i / 2, i % 2 ? 30 : 0);
+        const QString start = QStringLiteral("20260302T") + time.toString(QStringLiteral("HHmmss"));
+        const QString end = QStringLiteral("20260302T") + time.addSecs(900).toString(QStringLiteral("HHmmss"));
+        f.vdir.addEvent(QStringLiteral("home"), QStringLiteral("e%1").arg(i), QStringLiteral("Item %1").arg(i), start, end);
+    }
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList({}, QSize(390, 300));
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 30; }));
+    auto* flick = F::find(list, QStringLiteral("eventsFlickable"));
+    const qreal pitch = list->property("metrics").value<QObject*>()->property("rowPitch").toReal();
+    EXPECT_DOUBLE_EQ(flick->property("contentHeight").toReal(), 30 * pitch);
+    const auto* lines = qobject_cast<VisualTextLines*>(F::find(list, QStringLiteral("ruledLines")));
+    EXPECT_DOUBLE_EQ(lines->height(), 30 * pitch); // the ruled lines extend with the rows
+    EXPECT_GE(lines->lineYs().size(), 30);
+
+    // The wheel scrolls the list.
+    const QPoint centre = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+    QWheelEvent wheel(centre, f.window->mapToGlobal(centre), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.window.get(), &wheel);
+    ASSERT_TRUE(F::waitFor([&] { return flick->property("contentY").toReal() > 0; }));
+}
+
+TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
+{
+    F f;
+    addDay(f.vdir);
+    for (int i = 0; i < 20; ++i)
+        f.vdir.addEvent(QStringLiteral("work"), QStringLiteral("late%1").arg(i), QStringLiteral("Late %1").arg(i),
+                        QStringLiteral("20260302T220000"), QStringLiteral("20260302T230000"));
+    ASSERT_TRUE(f.openStore());
+    QQuickItem* list = f.loadList({}, QSize(390, 200));
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 25; }));
+    QSignalSpy activated(list, SIGNAL(eventActivated(QVariant)));
+    const QList<QQuickItem*> rows = F::rows(list);
+
+    // Each row is a button named by what it shows; tasks say so, markers too.
+    EXPECT_EQ(rows.at(0)->property("accessibleName").toString(), QStringLiteral("Trip, all day"));
+    const QString milk = F::row(list, QStringLiteral("Buy milk"))->property("accessibleName").toString();
+    EXPECT_TRUE(milk.endsWith(QStringLiteral("Buy milk, task, green marker"))) << milk.toStdString();
+    EXPECT_TRUE(F::row(list, QStringLiteral("Bins out"))
+                    ->property("accessibleName")
+                    .toString()
+                    .endsWith(QStringLiteral("completed task")));
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(rows.at(0));
+    ASSERT_TRUE(a11y);
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+    EXPECT_EQ(a11y->text(QAccessible::Name), QStringLiteral("Trip, all day"));
+    QQuickItem* box = F::find(F::row(list, QStringLiteral("Buy milk")), QStringLiteral("checkbox"));
+    QAccessibleInterface* boxA11y = QAccessible::queryAccessibleInterface(box);
+    ASSERT_TRUE(boxA11y);
+    EXPECT_EQ(boxA11y->role(), QAccessible::CheckBox);
+    EXPECT_FALSE(boxA11y->state().checked);
+
+    f.window->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+    rows.at(0)->forceActiveFocus();
+    ASSERT_TRUE(rows.at(0)->hasActiveFocus());
+    QTest::keyClick(f.window.get(), Qt::Key_Down);
+    EXPECT_TRUE(rows.at(1)->hasActiveFocus());
+    // Space on a task toggles it; the screen reader sees the state change.
+    QTest::keyClick(f.window.get(), Qt::Key_Space);
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_TRUE(boxA11y->state().checked);
+    // Down to the last row scrolls it into view; Up goes back.
+    auto* flick = F::find(list, QStringLiteral("eventsFlickable"));
+    for (int i = 1; i < rows.size() - 1; ++i)
+        QTest::keyClick(f.window.get(), Qt::Key_Down);
+    EXPECT_TRUE(rows.last()->hasActiveFocus());
+    const qreal bottom = rows.last()->mapToItem(flick, QPointF(0, rows.last()->height())).y();
+    EXPECT_LE(bottom, flick->height() + 0.5);
+    EXPECT_GT(flick->property("contentY").toReal(), 0);
+    QTest::keyClick(f.window.get(), Qt::Key_Up);
+    EXPECT_TRUE(rows.at(rows.size() - 2)->hasActiveFocus());
+
+    // Enter activates the focused row with its event; so does a tap on a row's text.
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_TRUE(activated.first().first().value<EventPtr>() != nullptr);
+    f.click(F::find(rows.last(), QStringLiteral("textGroup")));
+    ASSERT_EQ(activated.count(), 2);
+    EXPECT_TRUE(activated.at(1).first().value<EventPtr>()->title->startsWith(QStringLiteral("Late ")));
+}
+
+} // namespace
+
+#include "EventsListTest.moc"
