@@ -1,8 +1,9 @@
-// One day's event list (EventsList with 10 events: two all-day, two tasks, a marker) built
-// from nothing up to its first rendered frame, offscreen with the software renderer as the
-// screenshots use: what a page adds for each day it shows. The week spread shows seven such
-// lists, the day page one with the larger type. The calendars are written to a temporary
-// folder at start; nothing touches the real home.
+// One day's event list (EventsList with 10 events: two all-day, two tasks, three markers)
+// built from nothing up to its first rendered frame, offscreen with the software renderer as
+// the screenshots use: what a page adds for each day it shows. The week spread shows seven
+// such lists, the day page one with the larger type. Monday's titles are plain text,
+// Tuesday's the same with two emoji (colour emoji glyphs cost Qt far more to lay out). The
+// calendars are written to a temporary folder at start; nothing touches the real home.
 #include "app/CommandLine.h"
 #include "app/ui/AppContext.h"
 #include "calendar/EventStoreSingleton.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-const QDate kDay(2026, 3, 2);
+const QDate kPlainDay(2026, 3, 2);
+const QDate kEmojiDay(2026, 3, 3);
 
 struct Fixture {
     std::unique_ptr<AppContext> context;
@@ -30,25 +32,47 @@ struct Fixture {
 };
 Fixture* g_fixture = nullptr;
 
+struct Row {
+    const char* title;
+    int hour; // -1: all-day
+    const char* notes;
+};
+
+const Row kPlainRows[] = {
+    {"Trip to the coast", -1, ""},
+    {"Ruvia's birthday", -1, "@color:blue\\n"},
+    {"Buy milk", 7, "@task:unfinished\\n"},
+    {"Standup", 9, ""},
+    {"Project Meeting with the whole design team", 10, "@color:orange\\n"},
+    {"Lunch with Åsa", 12, ""},
+    {"Dentist", 14, ""},
+    {"Call Grandma", 16, "@task:completed\\n"},
+    {"Tennis", 18, "@color:green\\n"},
+    {"Dinner", 20, ""},
+};
+
+QByteArray ics(const QString& uid, const QDate& day, const Row& row, const QByteArray& title)
+{
+    QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillora bench//EN\r\nBEGIN:VEVENT\r\n";
+    out += "UID:" + uid.toLatin1() + "\r\nDTSTAMP:20260101T000000Z\r\n";
+    const QByteArray date = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    if (row.hour < 0) {
+        out += "DTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:"
+            + day.addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
+    } else {
+        const QByteArray h = QByteArray::number(row.hour).rightJustified(2, '0');
+        out += "DTSTART;TZID=Europe/Berlin:" + date + "T" + h + "0000\r\n";
+        out += "DTEND;TZID=Europe/Berlin:" + date + "T" + h + "4500\r\n";
+    }
+    out += "SUMMARY:" + title + "\r\n";
+    if (*row.notes)
+        out += QByteArray("DESCRIPTION:") + row.notes + "\r\n";
+    out += "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    return out;
+}
+
 bool writeCalendars(const QString& root)
 {
-    struct Row {
-        const char* title;
-        int hour; // -1: all-day
-        const char* notes;
-    };
-    const Row rows[] = {
-        {"Trip to the coast", -1, ""},
-        {"Ruvia's birthday 🎂", -1, "@color:blue\\n"},
-        {"Buy milk", 7, "@task:unfinished\\n"},
-        {"Standup", 9, ""},
-        {"Project Meeting with the whole design team", 10, "@color:orange\\n"},
-        {"Lunch with Åsa", 12, ""},
-        {"Dentist", 14, ""},
-        {"Call Grandma", 16, "@task:completed\\n"},
-        {"Tennis 🎾", 18, "@color:green\\n"},
-        {"Dinner", 20, ""},
-    };
     const char* const colors[] = {"#3366CC", "#CC3333"};
     for (int c = 0; c < 2; ++c) {
         const QString folder = root + QStringLiteral("/cal%1").arg(c);
@@ -59,33 +83,26 @@ bool writeCalendars(const QString& root)
         color.write(colors[c]);
     }
     int n = 0;
-    for (const Row& row : rows) {
-        QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillora bench//EN\r\nBEGIN:VEVENT\r\n";
-        ics += "UID:list-" + QByteArray::number(n) + "\r\nDTSTAMP:20260101T000000Z\r\n";
-        const QString date = kDay.toString(QStringLiteral("yyyyMMdd"));
-        if (row.hour < 0) {
-            ics += "DTSTART;VALUE=DATE:" + date.toLatin1() + "\r\nDTEND;VALUE=DATE:"
-                + kDay.addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
-        } else {
-            const QByteArray h = QByteArray::number(row.hour).rightJustified(2, '0');
-            ics += "DTSTART;TZID=Europe/Berlin:" + date.toLatin1() + "T" + h + "0000\r\n";
-            ics += "DTEND;TZID=Europe/Berlin:" + date.toLatin1() + "T" + h + "4500\r\n";
+    for (const Row& row : kPlainRows) {
+        QByteArray emojiTitle = row.title;
+        if (n == 1)
+            emojiTitle += " 🎂";
+        else if (n == 8)
+            emojiTitle += " 🎾";
+        for (const auto& [day, title] : {std::pair{kPlainDay, QByteArray(row.title)}, std::pair{kEmojiDay, emojiTitle}}) {
+            const QString uid = QStringLiteral("list-%1-%2").arg(day.day()).arg(n);
+            QFile f(root + QStringLiteral("/cal%1/%2.ics").arg(n % 2).arg(uid));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write(ics(uid, day, row, title));
         }
-        ics += QByteArray("SUMMARY:") + row.title + "\r\n";
-        if (*row.notes)
-            ics += QByteArray("DESCRIPTION:") + row.notes + "\r\n";
-        ics += "END:VEVENT\r\nEND:VCALENDAR\r\n";
-        QFile f(root + QStringLiteral("/cal%1/list-%2.ics").arg(n % 2).arg(n));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(ics);
         ++n;
     }
     return true;
 }
 
 /// Builds the list, renders its first frame, and (untimed) throws it away.
-void buildAndRender(benchmark::State& state, const QByteArray& qml, QSize size)
+void buildAndRender(benchmark::State& state, const QByteArray& qml, QSize size, int expectedRows = 10)
 {
     QQmlComponent component(g_fixture->engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/bench/List.qml")));
@@ -97,9 +114,10 @@ void buildAndRender(benchmark::State& state, const QByteArray& qml, QSize size)
     window->resize(size);
     int rows = 0;
     for (auto _ : state) {
-        QObject* object = component.create();
+        // Made at its size, as a page's anchors make it.
+        QObject* object = component.createWithInitialProperties({{QStringLiteral("width"), size.width()},
+                                                                  {QStringLiteral("height"), size.height()}});
         auto* item = qobject_cast<QQuickItem*>(object);
-        item->setSize(size);
         item->setParentItem(window->contentItem());
         const QImage frame = window->grabWindow();
         benchmark::DoNotOptimize(frame.constBits());
@@ -108,23 +126,40 @@ void buildAndRender(benchmark::State& state, const QByteArray& qml, QSize size)
         delete object;
         state.ResumeTiming();
     }
-    if (rows != 10)
-        state.SkipWithError("the list does not show the expected 10 events");
+    if (rows != expectedRows)
+        state.SkipWithError("the list does not show the expected events");
 }
 
+QByteArray listQml(const QDate& day, const char* extra = "")
+{
+    return QByteArray("import QtQuick\nimport Quillora\nEventsList { date: new Date(") + QByteArray::number(day.year())
+        + ", " + QByteArray::number(day.month() - 1) + ", " + QByteArray::number(day.day()) + "); " + extra + " }\n";
+}
+
+/// A day of the week page on a phone: half a page wide.
 void BM_WeekDayList(benchmark::State& state)
 {
-    buildAndRender(state, "import QtQuick\nimport Quillora\nEventsList { date: new Date(2026, 2, 2) }\n",
-                   QSize(195, 380));
+    buildAndRender(state, listQml(kPlainDay), QSize(195, 380));
 }
 BENCHMARK(BM_WeekDayList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
+void BM_WeekDayListWithEmoji(benchmark::State& state)
+{
+    buildAndRender(state, listQml(kEmojiDay), QSize(195, 380));
+}
+BENCHMARK(BM_WeekDayListWithEmoji)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+/// A day without events: the list itself, its ruled lines and its first frame.
+void BM_EmptyDayList(benchmark::State& state)
+{
+    buildAndRender(state, listQml(kPlainDay.addDays(5)), QSize(195, 380), 0);
+}
+BENCHMARK(BM_EmptyDayList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+/// The day page's list: larger type and spacing.
 void BM_DayPageList(benchmark::State& state)
 {
-    buildAndRender(state,
-                   "import QtQuick\nimport Quillora\nEventsList { date: new Date(2026, 2, 2); fontSize: 17; "
-                   "verticalSpacing: 15; bulletPadding: 12 }\n",
-                   QSize(390, 700));
+    buildAndRender(state, listQml(kPlainDay, "fontSize: 17; verticalSpacing: 15; bulletPadding: 12"), QSize(390, 700));
 }
 BENCHMARK(BM_DayPageList)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 

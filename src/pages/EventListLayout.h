@@ -45,6 +45,8 @@ public:
     /// The bullet of an event: a c × c square s from the leading edge whose bottom lies on
     /// the first baseline.
     QRectF bulletRect() const;
+    /// The bullet's filled circle: the bullet square less one point on every side.
+    QRectF bulletDotRect() const { return bulletRect().adjusted(1, 1, -1, -1); }
     /// The check box of a task: a (c + s) square at the top of the lead, moved down by s / 2.
     QRectF checkboxRect() const;
     /// Width of the lead (bullet or check box with their paddings): s + c + p for both.

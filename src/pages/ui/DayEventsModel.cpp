@@ -58,34 +58,52 @@ QVariant DayEventsModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const EventPtr& event = m_rows.at(index.row());
+    const Row& row = m_rows.at(index.row());
     switch (role) {
     case EventRole:
-        return QVariant::fromValue(event);
+        return QVariant::fromValue(row.event);
     case Qt::DisplayRole:
     case TitleRole:
-        return event->title.value_or(QString());
+        return row.event->title.value_or(QString());
     case RowTextRole:
-        return EventRowText::text(*event, date(), m_useTime, m_showEndTimes);
+        return row.text;
     case IsTaskRole:
-        return EventTags::isTask(*event);
+        return row.isTask;
     case IsCompletedRole:
-        return EventTags::isCompleted(*event);
+        return row.isCompleted;
     case CalendarColorRole:
-        return toQColor(event->calendar ? event->calendar->color : StandardColors::red);
+        return row.calendarColor;
     case CalendarRimColorRole:
-        return toQColor((event->calendar ? event->calendar->color : StandardColors::red).multiplied(StandardColors::gray));
+        return row.calendarRimColor;
     case MarkerColorRole:
-        return toQColor(markerUIColor(markerOf(*event), m_dark));
+        return row.markerColor;
     case HasMarkerRole:
-        return markerOf(*event) != MarkerColorEnum::clear;
+        return row.hasMarker;
     case ListIdentityRole:
-        return EventTags::listIdentity(*event);
+        return EventTags::listIdentity(*row.event);
     case AccessibleNameRole:
-        return accessibleName(*event);
+        return row.accessibleName;
     default:
         return {};
     }
+}
+
+DayEventsModel::Row DayEventsModel::makeRow(const EventPtr& event, const QString& key) const
+{
+    Row row;
+    row.event = event;
+    row.key = key;
+    row.text = EventRowText::text(*event, date(), m_useTime, m_showEndTimes);
+    row.accessibleName = accessibleName(*event, row.text);
+    row.isTask = EventTags::isTask(*event);
+    row.isCompleted = EventTags::isCompleted(*event);
+    const MarkerColorEnum::Value marker = markerOf(*event);
+    row.hasMarker = marker != MarkerColorEnum::clear;
+    const Rgba calendar = event->calendar ? event->calendar->color : StandardColors::red;
+    row.calendarColor = toQColor(calendar);
+    row.calendarRimColor = toQColor(calendar.multiplied(StandardColors::gray));
+    row.markerColor = toQColor(markerUIColor(marker, m_dark));
+    return row;
 }
 
 QHash<int, QByteArray> DayEventsModel::roleNames() const
@@ -213,7 +231,7 @@ QVariant DayEventsModel::eventAt(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    return QVariant::fromValue(m_rows.at(row));
+    return QVariant::fromValue(m_rows.at(row).event);
 }
 
 QString DayEventsModel::rowKey(const Event& event)
@@ -232,50 +250,67 @@ QString DayEventsModel::rowKey(const Event& event)
 void DayEventsModel::syncRows()
 {
     const QList<EventPtr>& next = m_controller.rows();
+    QStringList before;
+    before.reserve(m_rows.size());
+    for (const Row& row : std::as_const(m_rows))
+        before.append(row.key);
     QStringList keys;
     keys.reserve(next.size());
     for (const EventPtr& e : next)
         keys.append(rowKey(*e));
-    const int before = int(m_rows.size());
+    const qsizetype countBefore = m_rows.size();
 
-    const RowDiff diff = RowDiff::between(m_keys, keys);
+    const RowDiff diff = RowDiff::between(before, keys);
     if (diff.rebuild) {
         beginResetModel();
-        m_rows = next;
-        m_keys = keys;
+        m_rows.clear();
+        for (qsizetype i = 0; i < next.size(); ++i)
+            m_rows.append(makeRow(next.at(i), keys.at(i)));
         endResetModel();
     } else {
-        for (int row : diff.removed) {
-            beginRemoveRows(QModelIndex(), row, row);
-            m_rows.removeAt(row);
-            m_keys.removeAt(row);
+        // Runs of neighbouring rows go in one step each (a first fetch is one insertion).
+        for (qsizetype n = 0; n < diff.removed.size();) {
+            const int last = diff.removed.at(n);
+            int first = last;
+            while (++n < diff.removed.size() && diff.removed.at(n) == first - 1)
+                --first;
+            beginRemoveRows(QModelIndex(), first, last);
+            m_rows.remove(first, last - first + 1);
             endRemoveRows();
         }
-        for (int row : diff.inserted) {
-            beginInsertRows(QModelIndex(), row, row);
-            m_rows.insert(row, next.at(row));
-            m_keys.insert(row, keys.at(row));
+        for (qsizetype n = 0; n < diff.inserted.size();) {
+            const int first = diff.inserted.at(n);
+            int last = first;
+            while (++n < diff.inserted.size() && diff.inserted.at(n) == last + 1)
+                ++last;
+            beginInsertRows(QModelIndex(), first, last);
+            for (int i = first; i <= last; ++i)
+                m_rows.insert(i, makeRow(next.at(i), keys.at(i)));
             endInsertRows();
         }
         // Kept rows may hold new event objects (a fresh fetch) or changed notes (a toggle).
-        m_rows = next;
-        refreshAllRows();
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            m_rows[i].event = next.at(i);
+        if (diff.removed.size() + diff.inserted.size() < m_rows.size())
+            refreshAllRows();
     }
-    if (before != m_rows.size())
+    if (countBefore != m_rows.size())
         emit countChanged();
 }
 
 void DayEventsModel::refreshAllRows()
 {
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+    if (m_rows.isEmpty())
+        return;
+    for (Row& row : m_rows)
+        row = makeRow(row.event, row.key);
+    emit dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
-QString DayEventsModel::accessibleName(const Event& event) const
+QString DayEventsModel::accessibleName(const Event& event, const QString& rowText) const
 {
     QStringList parts;
-    QString text = EventRowText::text(event, date(), m_useTime, m_showEndTimes).trimmed();
-    parts << text;
+    parts << rowText.trimmed();
     if (event.isAllDay && m_useTime)
         parts << qtTrId("ROW_ALL_DAY");
     if (EventTags::isTask(event))

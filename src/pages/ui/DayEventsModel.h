@@ -92,8 +92,9 @@ public:
 
     /// The one-line text that tells why a task's change was not saved.
     static QString refusalText(const QString& title, const StoreError& error);
-    /// What a screen reader reads for a row: time and title, task state, marker.
-    QString accessibleName(const Event& event) const;
+    /// What a screen reader reads for a row: its text (time and title), then whether it is
+    /// all-day, a task, done, and its marker.
+    QString accessibleName(const Event& event, const QString& rowText) const;
 
 signals:
     void storeChanged();
@@ -109,14 +110,29 @@ signals:
     void saveRefused(const QString& message, const QString& detail);
 
 private:
+    /// What one row shows, worked out once per change rather than once per role asked.
+    struct Row {
+        EventPtr event;
+        QString key;
+        QString text;
+        QString accessibleName;
+        bool isTask = false;
+        bool isCompleted = false;
+        bool hasMarker = false;
+        QColor calendarColor;
+        QColor calendarRimColor;
+        QColor markerColor;
+    };
+
     void setDemo(DayEventsController::Demo demo);
     void syncRows();
+    /// Works out every row's values again (the notes, the day or a setting changed).
     void refreshAllRows();
+    Row makeRow(const EventPtr& event, const QString& key) const;
     static QString rowKey(const Event& event);
 
     DayEventsController m_controller;
-    QList<EventPtr> m_rows;
-    QStringList m_keys;
+    QList<Row> m_rows;
     bool m_complete = false;
     bool m_showEndTimes = false;
     bool m_useTime = true;

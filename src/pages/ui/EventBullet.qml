@@ -1,21 +1,16 @@
 import QtQuick
 
 // The bullet of an event: a filled circle in its calendar's colour with a slightly darker
-// rim one point wide, drawn one point inside its square.
-Item {
+// rim one point wide. Its owner places it one point inside the bullet's square.
+Rectangle {
     id: bullet
 
-    property color color: "red"
     // The calendar colour multiplied by gray.
     property color rimColor: Qt.darker(color, 2)
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 1
-        radius: width / 2
-        antialiasing: true
-        color: bullet.color
-        border.width: 1
-        border.color: bullet.rimColor
-    }
+    color: "red"
+    radius: width / 2
+    antialiasing: true
+    border.width: 1
+    border.color: rimColor
 }

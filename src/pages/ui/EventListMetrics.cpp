@@ -65,7 +65,7 @@ void EventListMetrics::setLayoutInput(T& field, T value)
     emit inputsChanged();
     // These change no measure of the font; only the heights that depend on them.
     if (!m_building)
-        emit changed();
+        emit heightsChanged();
 }
 
 void EventListMetrics::setLineCount(int lines)
@@ -101,4 +101,5 @@ void EventListMetrics::update()
     m_font = listFont(m_fontSize, ScaledFont::textScale());
     m_layout = EventListLayout(measure(m_font), m_spacing, m_padding);
     emit changed();
+    emit heightsChanged();
 }

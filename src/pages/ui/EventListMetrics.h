@@ -38,12 +38,13 @@ class EventListMetrics : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal textX READ textX NOTIFY changed)
     Q_PROPERTY(qreal textTop READ textTop NOTIFY changed)
     Q_PROPERTY(QRectF bulletRect READ bulletRect NOTIFY changed)
+    Q_PROPERTY(QRectF bulletDotRect READ bulletDotRect NOTIFY changed)
     Q_PROPERTY(QRectF checkboxRect READ checkboxRect NOTIFY changed)
     /// The height of a row of `lineCount` lines, and of its text.
-    Q_PROPERTY(qreal rowHeight READ rowHeight NOTIFY changed)
-    Q_PROPERTY(qreal textHeight READ textHeight NOTIFY changed)
+    Q_PROPERTY(qreal rowHeight READ rowHeight NOTIFY heightsChanged)
+    Q_PROPERTY(qreal textHeight READ textHeight NOTIFY heightsChanged)
     /// The height of the list's column of rows.
-    Q_PROPERTY(qreal columnHeight READ columnHeight NOTIFY changed)
+    Q_PROPERTY(qreal columnHeight READ columnHeight NOTIFY heightsChanged)
 
 public:
     explicit EventListMetrics(QObject* parent = nullptr);
@@ -77,6 +78,7 @@ public:
     qreal textX() const { return m_layout.textX(); }
     qreal textTop() const { return m_layout.textTop(); }
     QRectF bulletRect() const { return m_layout.bulletRect(); }
+    QRectF bulletDotRect() const { return m_layout.bulletDotRect(); }
     QRectF checkboxRect() const { return m_layout.checkboxRect(); }
 
     int lineCount() const { return m_lineCount; }
@@ -93,7 +95,10 @@ public:
 
 signals:
     void inputsChanged();
+    /// The font or the spacings changed: every measure.
     void changed();
+    /// Only the heights that follow the number of lines or rows.
+    void heightsChanged();
 
 private:
     void update();

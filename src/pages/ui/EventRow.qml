@@ -6,9 +6,10 @@ import Quillora
 // on a band of the marker colour when the event carries one. A one-line row is one ruling of
 // the list tall and its text stands on the ruled line.
 //
-// Tapping the text (or Enter, or a screen reader's press) raises eventActivated; the lead of
-// a task, Space, or the check box itself toggles the task.
-Item {
+// A tap on the text (or Enter, or a screen reader's press) raises eventActivated; a tap on
+// a task's lead, Space, or the check box itself toggles the task. A row is made for every
+// event of every day shown, so it is its own text item, padded to make room for the lead.
+Text {
     id: row
 
     required property int index
@@ -25,27 +26,38 @@ Item {
     property real fontSize: 10
     property real verticalSpacing: 0
     property real bulletPadding: 0
-    property color fontColor: ActiveTheme.fontColor
     readonly property alias metrics: rowMetrics
+    readonly property Item checkbox: lead.item
+    readonly property bool mirrored: LayoutMirroring.enabled
 
     signal eventActivated(var event)
     signal toggleRequested()
     // Up and Down move between the rows of the list.
     signal moveFocusRequested(int step)
-    // The row or its check box took the keyboard focus: scroll it into view.
-    signal revealRequested()
-
-    readonly property int lineCount: Math.max(1, label.lineCount)
-
-    height: rowMetrics.rowHeight
+    // The row or its check box took the keyboard focus.
+    signal focusShown(Item item)
 
     EventListMetrics {
         id: rowMetrics
         fontSize: row.fontSize
         verticalSpacing: row.verticalSpacing
         bulletPadding: row.bulletPadding
-        lineCount: row.lineCount
+        lineCount: Math.max(1, row.lineCount)
     }
+
+    height: rowMetrics.rowHeight
+    topPadding: rowMetrics.textTop
+    leftPadding: mirrored ? rowMetrics.rowTrailingPadding : rowMetrics.textX
+    rightPadding: mirrored ? rowMetrics.textX : rowMetrics.rowTrailingPadding
+    text: rowText
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    color: ActiveTheme.fontColor
+    font.family: rowMetrics.font.family
+    font.pixelSize: rowMetrics.font.pixelSize
+    font.strikeout: isCompleted
+    lineHeightMode: Text.FixedHeight
+    lineHeight: rowMetrics.rowPitch
 
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
@@ -53,7 +65,7 @@ Item {
     Accessible.onPressAction: row.eventActivated(row.event)
     Keys.onReturnPressed: row.eventActivated(row.event)
     Keys.onEnterPressed: row.eventActivated(row.event)
-    Keys.onSpacePressed: (event) => {
+    Keys.onSpacePressed: {
         if (row.isTask)
             row.toggleRequested()
         else
@@ -61,97 +73,65 @@ Item {
     }
     Keys.onUpPressed: row.moveFocusRequested(-1)
     Keys.onDownPressed: row.moveFocusRequested(1)
-    onActiveFocusChanged: if (activeFocus) row.revealRequested()
+    onActiveFocusChanged: if (activeFocus) row.focusShown(row)
+
+    // Behind the text: as wide as the text, as tall as its lines.
+    Rectangle {
+        objectName: "markerBand"
+        z: -1
+        visible: row.hasMarker
+        anchors.left: parent.left
+        anchors.leftMargin: rowMetrics.textX
+        y: rowMetrics.textTop
+        width: row.contentWidth
+        height: rowMetrics.textHeight
+        color: row.markerColor
+    }
 
     EventBullet {
         objectName: "bullet"
         visible: !row.isTask
         anchors.left: parent.left
-        anchors.leftMargin: rowMetrics.bulletRect.x
-        y: rowMetrics.bulletRect.y
-        width: rowMetrics.bulletRect.width
-        height: rowMetrics.bulletRect.height
+        anchors.leftMargin: rowMetrics.bulletDotRect.x
+        y: rowMetrics.bulletDotRect.y
+        width: rowMetrics.bulletDotRect.width
+        height: rowMetrics.bulletDotRect.height
         color: row.calendarColor
         rimColor: row.calendarRimColor
     }
 
-    ReminderCheckbox {
-        id: checkbox
-        objectName: "checkbox"
-        visible: row.isTask
-        enabled: row.isTask
+    // Only tasks get the (larger) check box.
+    Loader {
+        id: lead
+        active: row.isTask
         anchors.left: parent.left
         anchors.leftMargin: rowMetrics.checkboxRect.x
         y: rowMetrics.checkboxRect.y
         width: rowMetrics.checkboxRect.width
         height: rowMetrics.checkboxRect.height
-        checked: row.isCompleted
-        color: row.calendarColor
-        rimColor: row.calendarRimColor
-        Accessible.description: row.rowText
-        onToggleRequested: row.toggleRequested()
-        onActiveFocusChanged: if (activeFocus) row.revealRequested()
-        Keys.onUpPressed: row.moveFocusRequested(-1)
-        Keys.onDownPressed: row.moveFocusRequested(1)
-    }
-
-    // The lead is the check box's touch target: the box alone is a few points wide.
-    Item {
-        objectName: "leadArea"
-        visible: row.isTask
-        anchors.left: parent.left
-        width: rowMetrics.textX
-        height: row.height
-        TapHandler {
-            onTapped: row.toggleRequested()
+        sourceComponent: ReminderCheckbox {
+            objectName: "checkbox"
+            checked: row.isCompleted
+            tint: row.calendarColor
+            rimColor: row.calendarRimColor
+            Accessible.description: row.rowText
+            onToggleRequested: row.toggleRequested()
+            onActiveFocusChanged: if (activeFocus) row.focusShown(this)
+            Keys.onUpPressed: row.moveFocusRequested(-1)
+            Keys.onDownPressed: row.moveFocusRequested(1)
         }
     }
 
-    Item {
-        id: textGroup
-        objectName: "textGroup"
-        anchors.left: parent.left
-        anchors.leftMargin: rowMetrics.textX
-        anchors.right: parent.right
-        anchors.rightMargin: rowMetrics.rowTrailingPadding
-        height: row.height
-
-        Rectangle {
-            objectName: "markerBand"
-            visible: row.hasMarker
-            anchors.left: label.left
-            y: label.y
-            width: label.width
-            height: rowMetrics.textHeight
-            color: row.markerColor
+    // The lead of a task toggles it; the text and the free space after it open the event.
+    TapHandler {
+        onTapped: (eventPoint) => {
+            const fromLeading = row.mirrored ? row.width - eventPoint.position.x : eventPoint.position.x
+            if (fromLeading < rowMetrics.textX) {
+                if (row.isTask)
+                    row.toggleRequested()
+            } else if (fromLeading <= row.width - rowMetrics.rowTrailingPadding) {
+                row.eventActivated(row.event)
+            }
         }
-
-        Text {
-            id: label
-            objectName: "rowText"
-            anchors.left: parent.left
-            y: rowMetrics.textTop
-            // As wide as the text, up to the room there is; longer titles wrap.
-            width: Math.min(implicitWidth, textGroup.width)
-            text: row.rowText
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            color: row.fontColor
-            font.family: rowMetrics.font.family
-            font.pixelSize: rowMetrics.font.pixelSize
-            font.weight: rowMetrics.font.weight
-            font.strikeout: row.isCompleted
-            lineHeightMode: Text.FixedHeight
-            lineHeight: rowMetrics.rowPitch
-        }
-
-        TapHandler {
-            onTapped: row.eventActivated(row.event)
-        }
-    }
-
-    EventFocusRing {
-        target: row
-        outset: 0
     }
 }

@@ -55,7 +55,7 @@ Item {
         demoDataHasMarkerColors: GlobalProperties.demoDataHasMarkerColors
         showEndTimes: Settings.showEndTimes
         darkAppearance: ActiveTheme.darkAppearance
-        onSaveRefused: (message, detail) => refusal.show(message, detail)
+        onSaveRefused: (message, detail) => list.showRefusal(message, detail)
     }
 
     EventListMetrics {
@@ -113,73 +113,111 @@ Item {
                     onEventActivated: (event) => list.eventActivated(event)
                     onToggleRequested: rowsModel.toggleTask(index)
                     onMoveFocusRequested: (step) => list.focusRow(index + step)
-                    onRevealRequested: list.reveal(this)
+                    onFocusShown: (item) => {
+                        focusRing.target = item
+                        list.reveal(this)
+                    }
                 }
             }
+        }
+
+        // The visible keyboard focus of a row or a check box: one outline for the whole list.
+        Rectangle {
+            id: focusRing
+            objectName: "focusRing"
+            property Item target: null
+            readonly property real outset: target && target.objectName === "checkbox" ? 2 : 0
+            readonly property rect area: {
+                // Evaluated again when rows above come or go (the column's height changes).
+                void column.height
+                return target ? target.mapToItem(column, -outset, -outset, target.width + 2 * outset,
+                                                 target.height + 2 * outset)
+                              : Qt.rect(0, 0, 0, 0)
+            }
+            x: area.x
+            y: area.y
+            width: area.width
+            height: area.height
+            visible: target !== null && target.activeFocus
+            radius: Math.min(4, height / 2)
+            antialiasing: true
+            color: "transparent"
+            border.width: 1.5
+            border.color: ActiveTheme.accentColor
         }
     }
 
     // Why a task's change was not saved: one line at the bottom of the list for a while.
-    Rectangle {
-        id: refusal
-        objectName: "saveRefusal"
+    property string refusalMessage
+    property string refusalDetail
 
-        property string message
-        property string detail
+    function showRefusal(message, detail) {
+        refusalMessage = message
+        refusalDetail = detail
+        if (refusalLoader.item)
+            refusalLoader.item.restart()
+    }
 
-        function show(message, detail) {
-            refusal.message = message
-            refusal.detail = detail
-            refusal.opacity = 1
-            hideTimer.restart()
-        }
-
+    Loader {
+        id: refusalLoader
+        active: list.refusalMessage !== ""
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 2
-        height: refusalText.implicitHeight + 6
-        radius: 4
-        color: ActiveTheme.backgroundFillColor
-        border.width: 0.5
-        border.color: ActiveTheme.lineColor
-        opacity: 0
-        visible: opacity > 0
+        height: item ? item.implicitHeight : 0
+        sourceComponent: Rectangle {
+            id: refusal
+            objectName: "saveRefusal"
 
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 250
+            function restart() {
+                opacity = 1
+                hideTimer.restart()
             }
-        }
 
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: message
-        Accessible.description: detail
+            implicitHeight: refusalText.implicitHeight + 6
+            radius: 4
+            color: ActiveTheme.backgroundFillColor
+            border.width: 0.5
+            border.color: ActiveTheme.lineColor
 
-        Text {
-            id: refusalText
-            objectName: "saveRefusalText"
-            anchors.fill: parent
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
-            verticalAlignment: Text.AlignVCenter
-            text: refusal.message
-            textFormat: Text.PlainText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            color: ActiveTheme.fontColor
-            font.family: "Noto Sans"
-            font.pixelSize: Math.max(11, Math.min(list.fontSize, 15))
-        }
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: list.refusalMessage
+            Accessible.description: list.refusalDetail
 
-        Timer {
-            id: hideTimer
-            interval: 6000
-            onTriggered: refusal.opacity = 0
-        }
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 250
+                }
+            }
+            onOpacityChanged: if (opacity === 0) list.refusalMessage = ""
 
-        TapHandler {
-            onTapped: refusal.opacity = 0
+            Text {
+                id: refusalText
+                objectName: "saveRefusalText"
+                anchors.fill: parent
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                verticalAlignment: Text.AlignVCenter
+                text: list.refusalMessage
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: ActiveTheme.fontColor
+                font.family: "Noto Sans"
+                font.pixelSize: Math.max(11, Math.min(list.fontSize, 15))
+            }
+
+            Timer {
+                id: hideTimer
+                interval: 6000
+                running: true
+                onTriggered: refusal.opacity = 0
+            }
+
+            TapHandler {
+                onTapped: refusal.opacity = 0
+            }
         }
     }
 }

@@ -3,19 +3,28 @@ import Quillora
 
 // The round check box of a task: a ring in the calendar colour, filled when checked. The
 // fill grows from the centre with a critically damped spring (half a second to settle). On a
-// light page the face sits one point inside a darker outer ring.
-Item {
+// light page the face sits one point inside a darker outer ring; elsewhere the two rings
+// coincide.
+Rectangle {
     id: box
 
     property bool checked: false
-    property color color: "red"
-    // The calendar colour multiplied by gray.
-    property color rimColor: Qt.darker(color, 2)
+    // The calendar colour (red when the event has none) and that colour multiplied by gray.
+    property color tint: "red"
+    property color rimColor: Qt.darker(tint, 2)
     property bool lightBackground: ActiveTheme.lightBackground
-    // Raised by a tap, Space, Enter or a screen reader's toggle; the owner changes `checked`.
+    // Raised by Space, Enter or a screen reader's toggle; the owner changes `checked`.
     signal toggleRequested()
 
-    readonly property real radius: Math.min(width, height) / 2
+    readonly property real halfSide: Math.min(width, height) / 2
+    readonly property real faceInset: lightBackground ? 1 : 0
+
+    // The ring over the button.
+    color: "transparent"
+    radius: halfSide
+    antialiasing: true
+    border.width: 1
+    border.color: lightBackground ? rimColor : tint
 
     activeFocusOnTab: true
     Accessible.role: Accessible.CheckBox
@@ -28,55 +37,39 @@ Item {
     Keys.onReturnPressed: box.toggleRequested()
     Keys.onEnterPressed: box.toggleRequested()
 
-    Item {
-        id: face
+    // The face's ring.
+    Rectangle {
+        visible: box.lightBackground
         anchors.fill: parent
-        anchors.margins: box.lightBackground ? 1 : 0
-
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            antialiasing: true
-            color: "transparent"
-            border.width: 1
-            border.color: box.color
-        }
-
-        Rectangle {
-            id: fill
-            objectName: "checkFill"
-            // Inset by a fifth of the radius when checked, by the whole radius (nothing
-            // left) when not, then by one more point.
-            property real inset: (box.checked ? 0.2 * box.radius : box.radius) + 1
-            anchors.fill: parent
-            anchors.margins: inset
-            visible: width > 0
-            radius: width / 2
-            antialiasing: true
-            color: box.color
-
-            // Response 0.5 s, damping fraction 1: ω = 2π / 0.5; SpringAnimation steps every
-            // 16 ms, so its spring is ω² × 0.016 and its damping 2ω × 0.016.
-            Behavior on inset {
-                SpringAnimation {
-                    spring: 2.53
-                    damping: 0.40
-                    epsilon: 0.05
-                }
-            }
-        }
+        anchors.margins: box.faceInset
+        color: "transparent"
+        radius: width / 2
+        antialiasing: true
+        border.width: 1
+        border.color: box.tint
     }
 
     Rectangle {
+        id: fill
+        objectName: "checkFill"
+        // Inset into the face by a fifth of the radius when checked, by the whole radius
+        // (nothing left) when not, then by one more point.
+        property real inset: (box.checked ? 0.2 * box.halfSide : box.halfSide) + 1
         anchors.fill: parent
+        anchors.margins: box.faceInset + inset
+        visible: width > 0
         radius: width / 2
         antialiasing: true
-        color: "transparent"
-        border.width: 1
-        border.color: box.lightBackground ? box.rimColor : box.color
-    }
+        color: box.tint
 
-    EventFocusRing {
-        target: box
+        // Response 0.5 s, damping fraction 1: ω = 2π / 0.5; SpringAnimation steps every
+        // 16 ms, so its spring is ω² × 0.016 and its damping 2ω × 0.016.
+        Behavior on inset {
+            SpringAnimation {
+                spring: 2.53
+                damping: 0.40
+                epsilon: 0.05
+            }
+        }
     }
 }

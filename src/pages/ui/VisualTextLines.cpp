@@ -3,14 +3,12 @@
 #include "pages/EventListLayout.h"
 #include "EventListMetrics.h"
 
-#include <QQuickWindow>
-#include <QSGRectangleNode>
-#include <cmath>
+#include <QPainter>
+#include <QPen>
 
 VisualTextLines::VisualTextLines(QQuickItem* parent)
-    : QQuickItem(parent)
+    : QQuickPaintedItem(parent)
 {
-    setFlag(ItemHasContents, true);
     measure();
 }
 
@@ -61,7 +59,7 @@ QList<qreal> VisualTextLines::lineYs() const
 
 void VisualTextLines::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         if (newGeometry.height() != oldGeometry.height())
             emit linesChanged();
@@ -69,35 +67,15 @@ void VisualTextLines::geometryChange(const QRectF& newGeometry, const QRectF& ol
     }
 }
 
-QSGNode* VisualTextLines::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+void VisualTextLines::paint(QPainter* painter)
 {
-    QSGNode* root = old ? old : new QSGNode;
-    const QList<qreal> lines = width() > 0 ? lineYs() : QList<qreal>();
-
-    // A half-point line is thinner than a pixel on ordinary screens: draw it one device
-    // pixel tall, aligned to the pixel grid, at a matching fraction of its opacity.
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const qreal devicePixels = std::max<qreal>(1, std::round(lineWidth * dpr));
-    QColor color = m_color;
-    color.setAlphaF(float(m_color.alphaF() * std::min<qreal>(1, lineWidth * dpr / devicePixels)));
-    const qreal thickness = devicePixels / dpr;
-
-    while (root->childCount() > lines.size()) {
-        QSGNode* last = root->lastChild();
-        root->removeChildNode(last);
-        delete last;
-    }
-    while (root->childCount() < lines.size()) {
-        QSGRectangleNode* node = window()->createRectangleNode();
-        root->appendChildNode(node);
-    }
-    QSGNode* child = root->firstChild();
-    for (qreal y : lines) {
-        auto* rect = static_cast<QSGRectangleNode*>(child);
-        const qreal top = std::round(y * dpr - devicePixels / 2) / dpr;
-        rect->setRect(QRectF(0, top, width(), thickness));
-        rect->setColor(color);
-        child = child->nextSibling();
-    }
-    return root;
+    const QList<qreal> lines = lineYs();
+    if (lines.isEmpty() || width() <= 0)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPen pen(m_color, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    painter->setPen(pen);
+    for (qreal y : lines)
+        painter->drawLine(QPointF(0, y), QPointF(width(), y));
 }

@@ -2,14 +2,14 @@
 
 #include <QColor>
 #include <QFont>
-#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// Ruled lines behind a day's event list: over its whole frame, horizontal hairlines
 /// 0.5 points wide in `color`, one under each ruling of the list's rows (at the rows'
-/// baselines), for a list set in `font` with `verticalSpacing` between rows. Drawn as
-/// scene-graph rectangles, so a tall list costs no texture.
-class VisualTextLines : public QQuickItem {
+/// baselines), for a list set in `font` with `verticalSpacing` between rows. All lines are
+/// one painted picture: a week shows seven lists of some thirty lines each.
+class VisualTextLines : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal verticalSpacing READ verticalSpacing WRITE setVerticalSpacing NOTIFY verticalSpacingChanged)
@@ -22,6 +22,8 @@ public:
     static constexpr qreal lineWidth = 0.5;
 
     explicit VisualTextLines(QQuickItem* parent = nullptr);
+
+    void paint(QPainter* painter) override;
 
     qreal verticalSpacing() const { return m_spacing; }
     void setVerticalSpacing(qreal spacing);
@@ -39,7 +41,6 @@ signals:
     void linesChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:

@@ -50,6 +50,7 @@ TEST(EventListLayout, OneLineRowIsOneRulingAndStandsOnItsLine)
     // The bullet: c square, s from the leading edge, its bottom on that baseline.
     EXPECT_EQ(layout.bulletRect(), QRectF(15, 15 + 18 - 12, 12, 12));
     EXPECT_EQ(layout.bulletRect().bottom(), lines.first());
+    EXPECT_EQ(layout.bulletDotRect(), QRectF(16, 22, 10, 10)); // the dot keeps one point free
     // The check box: (c + s) square at a − c, moved down by s / 2.
     EXPECT_EQ(layout.checkboxRect(), QRectF(0, 18 - 12 + 7.5, 27, 27));
     // Both leads are s + c + p wide; the text follows after the standard gap.

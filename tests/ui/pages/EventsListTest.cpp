@@ -62,7 +62,8 @@ public slots:
 
 bool showsCheckbox(QQuickItem* row)
 {
-    return F::find(row, QStringLiteral("checkbox"))->isVisible();
+    const QQuickItem* box = F::find(row, QStringLiteral("checkbox"));
+    return box && box->isVisible();
 }
 
 TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
@@ -90,13 +91,13 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
         QQuickItem* row = rows.at(i);
         EXPECT_DOUBLE_EQ(row->height(), pitch);
         EXPECT_DOUBLE_EQ(row->width(), list->width() - 1);
-        // The text's baseline and the bullet's bottom lie on this row's ruled line.
-        QQuickItem* text = F::find(row, QStringLiteral("rowText"));
-        const qreal baseline = text->mapToItem(lines, QPointF(0, text->baselineOffset())).y();
+        // The text's baseline and the bullet's square (one point around its dot) stand on this
+        // row's ruled line.
+        const qreal baseline = row->mapToItem(lines, QPointF(0, row->baselineOffset())).y();
         EXPECT_NEAR(baseline, ys.at(i), 1.0);
         QQuickItem* bullet = F::find(row, QStringLiteral("bullet"));
         if (bullet->isVisible())
-            EXPECT_NEAR(bullet->mapToItem(lines, QPointF(0, bullet->height())).y(), ys.at(i), 0.01);
+            EXPECT_NEAR(bullet->mapToItem(lines, QPointF(0, bullet->height() + 1)).y(), ys.at(i), 0.01);
     }
     // The lines keep s + c + p from both sides of the list.
     const qreal inset = 15 + metrics->property("capHeight").toReal() + 12;
@@ -111,7 +112,7 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
     EXPECT_TRUE(band->isVisible());
     EXPECT_NE(band->property("color").value<QColor>().alpha(), 0);
     EXPECT_FALSE(F::find(F::row(list, QStringLiteral("Standup")), QStringLiteral("markerBand"))->isVisible());
-    EXPECT_TRUE(F::find(F::row(list, QStringLiteral("Bins out")), QStringLiteral("rowText"))
+    EXPECT_TRUE(F::row(list, QStringLiteral("Bins out"))
                     ->property("font").value<QFont>().strikeOut());
     if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
         f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-day.png");
@@ -134,7 +135,7 @@ TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
     // At once: the box fills and the text is struck through; the file is written on the
     // next turn of the event loop.
     EXPECT_TRUE(box->property("checked").toBool());
-    EXPECT_TRUE(F::find(row, QStringLiteral("rowText"))->property("font").value<QFont>().strikeOut());
+    EXPECT_TRUE(row->property("font").value<QFont>().strikeOut());
     ASSERT_TRUE(F::waitFor([&] { return VdirFixture::readFile(file).contains("@task:completed"); }));
     EXPECT_TRUE(VdirFixture::readFile(file).contains("DESCRIPTION:@task:completed\\n@color:green\\nsemi-skimmed"));
     // The store's change made the list fetch again; the row (and its box) stayed.
@@ -143,7 +144,7 @@ TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
 
     // And back: the completed task is reopened and the strike-through goes at once.
     f.click(box);
-    EXPECT_FALSE(F::find(row, QStringLiteral("rowText"))->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(row->property("font").value<QFont>().strikeOut());
     ASSERT_TRUE(F::waitFor([&] { return VdirFixture::readFile(file).contains("@task:unfinished"); }));
     EXPECT_FALSE(VdirFixture::readFile(file).contains("@task:completed"));
 }
@@ -166,9 +167,7 @@ TEST(EventsList, RefusedSavePutsTheBoxBackAndSaysWhy)
     ASSERT_TRUE(F::waitFor([&] { return F::row(list, QStringLiteral(" order")); }));
     QQuickItem* row = F::row(list, QStringLiteral(" order"));
     QQuickItem* box = F::find(row, QStringLiteral("checkbox"));
-    QQuickItem* refusal = F::find(list, QStringLiteral("saveRefusal"));
-    QQuickItem* refusalText = F::find(list, QStringLiteral("saveRefusalText"));
-    EXPECT_FALSE(refusal->isVisible());
+    EXPECT_FALSE(F::find(list, QStringLiteral("saveRefusal")));
 
     // The box fills at once, and empties again when the store refuses the save.
     QList<bool> shown;
@@ -177,15 +176,26 @@ TEST(EventsList, RefusedSavePutsTheBoxBackAndSaysWhy)
     f.click(box);
     ASSERT_TRUE(F::waitFor([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown, (QList<bool>{true, false}));
-    EXPECT_FALSE(F::find(row, QStringLiteral("rowText"))->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(row->property("font").value<QFont>().strikeOut());
     EXPECT_EQ(VdirFixture::readFile(file), latin);
-    ASSERT_TRUE(F::waitFor([&] { return refusal->isVisible() && refusal->opacity() == 1; }));
+    ASSERT_TRUE(F::waitFor([&] { return F::find(list, QStringLiteral("saveRefusal")); }));
+    QQuickItem* refusal = F::find(list, QStringLiteral("saveRefusal"));
+    QQuickItem* refusalText = F::find(list, QStringLiteral("saveRefusalText"));
+    EXPECT_TRUE(refusal->isVisible());
     const QString message = refusalText->property("text").toString();
     EXPECT_TRUE(message.contains(QStringLiteral(" order")));
     EXPECT_TRUE(message.contains(QStringLiteral("cannot be changed"))) << message.toStdString();
     EXPECT_EQ(refusalText->property("maximumLineCount").toInt(), 1);
+    // It sits at the bottom of the list.
+    EXPECT_NEAR(refusal->mapToItem(list, QPointF(0, refusal->height())).y(), list->height(), 2.5);
     // A screen reader hears it as an alert, with the store's own account as its description.
-    EXPECT_EQ(refusal->property("detail").toString().isEmpty(), false);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(refusal);
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), message);
+    EXPECT_TRUE(alert->text(QAccessible::Description).contains(QStringLiteral("latin.ics")));
+    // It goes away by itself after a while.
+    EXPECT_TRUE(F::waitFor([&] { return !F::find(list, QStringLiteral("saveRefusal")); }, 9000));
     if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
         f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-refused.png");
 }
@@ -338,7 +348,7 @@ TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
     QTest::keyClick(f.window.get(), Qt::Key_Return);
     ASSERT_EQ(activated.count(), 1);
     EXPECT_TRUE(activated.first().first().value<EventPtr>() != nullptr);
-    f.click(F::find(rows.last(), QStringLiteral("textGroup")));
+    f.click(rows.last());
     ASSERT_EQ(activated.count(), 2);
     EXPECT_TRUE(activated.at(1).first().value<EventPtr>()->title->startsWith(QStringLiteral("Late ")));
 }
