@@ -49,14 +49,16 @@ Rectangle {
         border.color: box.tint
     }
 
+    // The fill: inset into the face by a fifth of the radius when checked, by the whole
+    // radius (nothing left) when not, then by one more point.
     Rectangle {
         id: fill
         objectName: "checkFill"
-        // Inset into the face by a fifth of the radius when checked, by the whole radius
-        // (nothing left) when not, then by one more point.
-        property real inset: (box.checked ? 0.2 * box.halfSide : box.halfSide) + 1
+        // How much of the face's radius the fill covers: four fifths when checked, nothing
+        // when not. Only this animates, so a change of size never does.
+        property real reach: box.checked ? 0.8 : 0
         anchors.fill: parent
-        anchors.margins: box.faceInset + inset
+        anchors.margins: box.faceInset + box.halfSide * (1 - reach) + 1
         visible: width > 0
         radius: width / 2
         antialiasing: true
@@ -64,11 +66,11 @@ Rectangle {
 
         // Response 0.5 s, damping fraction 1: ω = 2π / 0.5; SpringAnimation steps every
         // 16 ms, so its spring is ω² × 0.016 and its damping 2ω × 0.016.
-        Behavior on inset {
+        Behavior on reach {
             SpringAnimation {
                 spring: 2.53
                 damping: 0.40
-                epsilon: 0.05
+                epsilon: 0.005
             }
         }
     }

@@ -3,8 +3,9 @@
 #include "pages/EventListLayout.h"
 #include "EventListMetrics.h"
 
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPen>
+#include <cmath>
 
 VisualTextLines::VisualTextLines(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -72,10 +73,17 @@ void VisualTextLines::paint(QPainter* painter)
     const QList<qreal> lines = lineYs();
     if (lines.isEmpty() || width() <= 0)
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPen pen(m_color, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    painter->setPen(pen);
-    for (qreal y : lines)
-        painter->drawLine(QPointF(0, y), QPointF(width(), y));
+    // Each line is filled rather than stroked: a half-point line is thinner than a pixel on
+    // ordinary screens, so it is drawn one device pixel tall, on the pixel grid, at the
+    // matching fraction of its opacity (what antialiasing would give, at a fraction of the
+    // cost of stroking thirty lines per list).
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const qreal devicePixels = std::max<qreal>(1, std::round(lineWidth * dpr));
+    QColor color = m_color;
+    color.setAlphaF(float(m_color.alphaF() * std::min<qreal>(1, lineWidth * dpr / devicePixels)));
+    const qreal thickness = devicePixels / dpr;
+    for (qreal y : lines) {
+        const qreal top = std::round(y * dpr - devicePixels / 2) / dpr;
+        painter->fillRect(QRectF(0, top, width(), thickness), color);
+    }
 }

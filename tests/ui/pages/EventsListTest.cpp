@@ -114,6 +114,11 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
     EXPECT_FALSE(F::find(F::row(list, QStringLiteral("Standup")), QStringLiteral("markerBand"))->isVisible());
     EXPECT_TRUE(F::row(list, QStringLiteral("Bins out"))
                     ->property("font").value<QFont>().strikeOut());
+    // A completed task's box is filled from the start, without a spring on the way.
+    QQuickItem* done = F::find(F::row(list, QStringLiteral("Bins out")), QStringLiteral("checkbox"));
+    QQuickItem* fill = F::find(done, QStringLiteral("checkFill"));
+    EXPECT_NEAR(fill->width(), 2 * (0.8 * done->width() / 2 - 1), 0.01);
+    EXPECT_FALSE(F::find(F::row(list, QStringLiteral("Buy milk")), QStringLiteral("checkFill"))->isVisible());
     if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
         f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-day.png");
 }
@@ -131,6 +136,10 @@ TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
     ASSERT_TRUE(box->isVisible());
     EXPECT_FALSE(box->property("checked").toBool());
 
+    QQuickItem* fill = F::find(box, QStringLiteral("checkFill"));
+    EXPECT_FALSE(fill->isVisible()); // an unfinished task's box is empty from the start
+    const qreal r = box->width() / 2;
+
     f.click(box);
     // At once: the box fills and the text is struck through; the file is written on the
     // next turn of the event loop.
@@ -141,6 +150,8 @@ TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
     // The store's change made the list fetch again; the row (and its box) stayed.
     EXPECT_EQ(F::row(list, QStringLiteral("Buy milk")), row);
     EXPECT_TRUE(box->property("checked").toBool());
+    // The fill springs out to a fifth of the radius and one point inside the ring.
+    ASSERT_TRUE(F::waitFor([&] { return std::abs(fill->width() - 2 * (r - 0.2 * r - 1)) < 0.2; }));
 
     // And back: the completed task is reopened and the strike-through goes at once.
     f.click(box);
