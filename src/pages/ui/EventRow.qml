@@ -51,6 +51,9 @@ Text {
     rightPadding: mirrored ? rowMetrics.textX : rowMetrics.rowTrailingPadding
     text: rowText
     textFormat: Text.PlainText
+    // Set, so that it follows the layout's direction (right-to-left mirrors it) instead of
+    // each title's own.
+    horizontalAlignment: Text.AlignLeft
     wrapMode: Text.Wrap
     color: ActiveTheme.fontColor
     font.family: rowMetrics.font.family

@@ -1,6 +1,9 @@
 #include "EventsListFixture.h"
 
 #include "app/ui/AppContext.h"
+#include "app/ui/AppSingletons.h"
+#include "app/ui/RootSafeAreaInsets.h"
+#include "appearance/ui/ThemedImageProvider.h"
 #include "appearance/ui/ActiveTheme.h"
 #include "appearance/ui/AppearanceSingletons.h"
 #include "appearance/ui/DesktopAppearance.h"
@@ -46,8 +49,11 @@ EventsListFixture::EventsListFixture()
     ImageDimensionCacheSingletonForeign::instance = dimensions.get();
     ActiveThemeForeign::instance = theme.get();
     EventStoreSingletonForeign::instance = store.get();
+    insets = std::make_unique<RootSafeAreaInsets>();
+    RootSafeAreaInsetsForeign::instance = insets.get();
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->addImageProvider(QStringLiteral("themed"), new ThemedImageProvider);
 }
 
 EventsListFixture::~EventsListFixture()

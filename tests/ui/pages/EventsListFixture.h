@@ -14,6 +14,7 @@ class DesktopAppearance;
 class EventStoreSingleton;
 class GlobalProperties;
 class ImageDimensionCacheSingleton;
+class RootSafeAreaInsets;
 class Settings;
 class SettingsSuite;
 
@@ -51,6 +52,7 @@ struct EventsListFixture {
     std::unique_ptr<ImageDimensionCacheSingleton> dimensions;
     std::unique_ptr<ActiveTheme> theme;
     std::unique_ptr<EventStoreSingleton> store;
+    std::unique_ptr<RootSafeAreaInsets> insets;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
     QObject* root = nullptr;

@@ -8,6 +8,8 @@
 #include "settings/Settings.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -362,6 +364,78 @@ TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
     f.click(rows.last());
     ASSERT_EQ(activated.count(), 2);
     EXPECT_TRUE(activated.at(1).first().value<EventPtr>()->title->startsWith(QStringLiteral("Late ")));
+}
+
+TEST(EventsList, DrawsInTheColoursOfTheTheme)
+{
+    struct Case {
+        const char* theme;
+        bool lightBackground; // the check box gets its darker outer ring
+    };
+    // A plain theme, a light and a dark picture theme, and the custom colours (whose default
+    // background is light).
+    const Case cases[] = {{"dynamicDefault", false}, {"lightLeopard", true}, {"darkSpace", false}, {"customColor", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        F f;
+        addDay(f.vdir);
+        ASSERT_TRUE(f.openStore());
+        f.settings->setTheme(QString::fromLatin1(c.theme));
+        QQuickItem* root = f.load(R"(
+            import QtQuick
+            import Quillora
+            Item {
+                ThemeBackground { anchors.fill: parent }
+                EventsList { objectName: "list"; anchors.fill: parent; date: new Date(2026, 2, 2) }
+            })",
+                                  QSize(300, 260));
+        ASSERT_TRUE(root);
+        QQuickItem* list = F::find(root, QStringLiteral("list"));
+        ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+        EXPECT_EQ(f.theme->lightBackground(), c.lightBackground);
+        QQuickItem* standup = F::row(list, QStringLiteral("Standup"));
+        EXPECT_EQ(standup->property("color").value<QColor>(), f.theme->fontColor());
+        auto* lines = qobject_cast<VisualTextLines*>(F::find(list, QStringLiteral("ruledLines")));
+        EXPECT_EQ(lines->color(), f.theme->lineColor());
+        EXPECT_EQ(F::find(standup, QStringLiteral("bullet"))->property("color").value<QColor>(), QColor(0x33, 0x66, 0xCC));
+
+        QQuickItem* box = F::find(F::row(list, QStringLiteral("Buy milk")), QStringLiteral("checkbox"));
+        const QColor tint(0xCC, 0x33, 0x33);
+        const QColor rim = QColor::fromRgbF(tint.redF() * 0.5f, tint.greenF() * 0.5f, tint.blueF() * 0.5f);
+        const QColor ring = box->property("border").value<QObject*>()->property("color").value<QColor>();
+        EXPECT_EQ(ring.rgb(), (c.lightBackground ? rim : tint).rgb());
+        if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
+            f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-" + c.theme + ".png");
+    }
+}
+
+TEST(EventsList, MirrorsForRightToLeftLanguages)
+{
+    F f;
+    addDay(f.vdir);
+    ASSERT_TRUE(f.openStore());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QQuickItem* list = f.loadList({}, QSize(300, 300));
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+    QQuickItem* standup = F::row(list, QStringLiteral("Standup"));
+    QQuickItem* bullet = F::find(standup, QStringLiteral("bullet"));
+    // The bullet stands at the right, the text ends left of it.
+    EXPECT_GT(bullet->mapToItem(list, QPointF(0, 0)).x(), 250);
+    const qreal textX = standup->property("metrics").value<QObject*>()->property("textX").toReal();
+    EXPECT_DOUBLE_EQ(standup->property("rightPadding").toReal(), textX);
+    const qreal textRight = standup->property("width").toReal() - textX;
+    EXPECT_EQ(standup->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
+    QQuickItem* band = F::find(F::row(list, QStringLiteral("Review")), QStringLiteral("markerBand"));
+    EXPECT_NEAR(band->mapToItem(list, QPointF(band->width(), 0)).x(), 0.5 + textRight, 0.01);
+    // A tap on the lead, now at the right, toggles the task.
+    QQuickItem* milk = F::row(list, QStringLiteral("Buy milk"));
+    QQuickItem* box = F::find(milk, QStringLiteral("checkbox"));
+    EXPECT_GT(box->mapToItem(list, QPointF(0, 0)).x(), 250);
+    f.click(box);
+    EXPECT_TRUE(box->property("checked").toBool());
+    if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
+        f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-rtl.png");
 }
 
 } // namespace
