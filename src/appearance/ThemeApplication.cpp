@@ -34,6 +34,13 @@ double relativeLuminance(const Rgba& color)
     return 0.2126 * linearComponent(color.r) + 0.7152 * linearComponent(color.g) + 0.0722 * linearComponent(color.b);
 }
 
+bool isLightBackground(const ThemeData& record, const CustomColors& custom)
+{
+    if (record.hasCustomColor)
+        return relativeLuminance(custom.background) > 0.5;
+    return record.themeMode == ThemeMode::light;
+}
+
 double contrastRatio(double luminance1, double luminance2)
 {
     return (std::max(luminance1, luminance2) + 0.05) / (std::min(luminance1, luminance2) + 0.05);

@@ -37,6 +37,11 @@ struct CustomColors {
     static CustomColors fromSettings(const Settings& settings);
 };
 
+/// Whether controls on the page stand on a light background: for the custom-colour theme,
+/// when the custom background colour's relative luminance is above 0.5; otherwise when the
+/// theme's mode is light. (Plain themes count as not light.)
+bool isLightBackground(const ThemeData& record, const CustomColors& custom);
+
 /// `record` with the custom colours substituted when it has `hasCustomColor`; every other
 /// record is returned unchanged. The text on today's day header flips between white and
 /// black at a font-colour luminance of 0.5.

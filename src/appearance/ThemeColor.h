@@ -30,6 +30,8 @@ inline constexpr Rgba black{0, 0, 0, 1};
 /// The platform colour with grey value 0.5.
 inline constexpr Rgba gray{0.5, 0.5, 0.5, 1};
 inline constexpr Rgba pink{1.0, 45 / 255.0, 85 / 255.0, 1};
+/// The platform's standard red (events whose calendar is gone are drawn in it).
+inline constexpr Rgba red{1.0, 59 / 255.0, 48 / 255.0, 1};
 /// Adaptive text colour: black on light, white on dark.
 inline constexpr ThemeColor label{{0, 0, 0, 1}, {1, 1, 1, 1}};
 /// Adaptive hairline colour.

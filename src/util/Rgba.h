@@ -16,6 +16,8 @@ struct Rgba {
     }
     /// The same colour with its opacity multiplied by `factor` ("X × o").
     constexpr Rgba withOpacity(double factor) const { return {r, g, b, a * factor}; }
+    /// Component-wise product, opacity included ("X multiplied by Y": a tint).
+    constexpr Rgba multiplied(const Rgba& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     /// "#AARRGGBB", the form QML and QColor read.
     QString toArgbHex() const;
     /// Reads "#RGB", "#RRGGBB" and "#RRGGBBAA"; false when `text` is none of these.

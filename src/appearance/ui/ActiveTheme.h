@@ -48,6 +48,8 @@ class ActiveTheme : public QObject {
     /// "light", "dark" or "plain".
     Q_PROPERTY(QString themeMode READ themeMode NOTIFY changed)
     Q_PROPERTY(bool hasCustomColor READ hasCustomColor NOTIFY changed)
+    /// Controls stand on a light page: a light theme, or a light custom background colour.
+    Q_PROPERTY(bool lightBackground READ lightBackground NOTIFY changed)
     /// The desktop prefers dark: adaptive colours and the "Page" pictures use their dark values.
     Q_PROPERTY(bool darkAppearance READ darkAppearance NOTIFY changed)
     /// The "pastelEffect" strength applied to this theme's artwork: the setting for light
@@ -106,6 +108,7 @@ public:
     bool dayViewAlignTop() const { return m_record.dayViewAlignTop; }
     QString themeMode() const { return themeModeName(m_record.themeMode); }
     bool hasCustomColor() const { return m_record.hasCustomColor; }
+    bool lightBackground() const { return isLightBackground(m_record, m_custom); }
     bool darkAppearance() const { return m_appearance == Appearance::dark; }
     qreal picturePastel() const;
     QColor customBackgroundColor() const;

@@ -157,9 +157,19 @@ TEST(TaskToggle, TogglingTwiceNormalisesDriftedTags)
     EXPECT_EQ(*e->notes, QStringLiteral("@task:completed\n@color:yellow\nBuy milk\nand bread"));
     EXPECT_FALSE(TaskToggle::toggle(&store, e, true));
     EXPECT_EQ(*e->notes, QStringLiteral("@task:unfinished\n@color:yellow\nBuy milk\nand bread"));
-    // The saves run on the next turn of the event loop; a failed save changes nothing here.
+    // The two toggles share one save on the next turn of the event loop. This store was never
+    // opened, so it refuses: the notes go back to what the store holds, and the caller of
+    // each toggle hears why.
+    QList<StoreError::Kind> refusals;
+    auto done = [&refusals](const StoreResult& r) {
+        ASSERT_FALSE(succeeded(r));
+        refusals << std::get<StoreError>(r).kind;
+    };
+    EXPECT_TRUE(TaskToggle::toggle(&store, e, false, done));
+    EXPECT_FALSE(TaskToggle::toggle(&store, e, true, done));
     QCoreApplication::processEvents();
-    EXPECT_EQ(*e->notes, QStringLiteral("@task:unfinished\n@color:yellow\nBuy milk\nand bread"));
+    EXPECT_EQ(*e->notes, QStringLiteral("@task:unfinished\r\nBuy milk\n@color:yellow\n@task:unfinished\nand bread"));
+    EXPECT_EQ(refusals, (QList<StoreError::Kind>{StoreError::Kind::ReadOnly, StoreError::Kind::ReadOnly}));
 
     // A plain event stays a plain event: the toggle only writes a completion for tasks.
     auto plain = std::make_shared<Event>();

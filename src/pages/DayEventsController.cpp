@@ -1,0 +1,127 @@
+#include "pages/DayEventsController.h"
+
+#include "calendar/DemoData.h"
+#include "calendar/EventStoreSingleton.h"
+#include "calendar/EventTags.h"
+#include "calendar/TaskToggle.h"
+#include "settings/Settings.h"
+#include "settings/SortOption.h"
+
+DayEventsController::DayEventsController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void DayEventsController::setStore(EventStoreSingleton* store)
+{
+    if (store == m_store)
+        return;
+    disconnect(m_storeConnection);
+    m_store = store;
+    if (store)
+        m_storeConnection = connect(store, &EventStoreSingleton::storeChanged, this, &DayEventsController::onStoreChanged);
+    m_demoStale = true;
+    if (m_fetched)
+        fetch();
+    else
+        rebuildRows();
+}
+
+void DayEventsController::setDate(const QDateTime& date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    m_demoStale = true;
+    if (m_fetched)
+        fetch();
+    else
+        rebuildRows();
+}
+
+void DayEventsController::setFilter(EventFilter::Value filter)
+{
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    rebuildRows();
+}
+
+void DayEventsController::setDemo(const Demo& demo)
+{
+    if (demo == m_demo)
+        return;
+    m_demo = demo;
+    m_demoStale = true;
+    rebuildRows();
+}
+
+void DayEventsController::fetch()
+{
+    m_fetched = true;
+    m_events.clear();
+    if (m_store && m_date.isValid()) {
+        // The day's events in the user's order; the filter is applied by the rows, so that
+        // a change of filter needs no new query.
+        SortOption::Value primary = SortOption::startTime;
+        SortOption::Value secondary = SortOption::calendar;
+        if (const Settings* settings = m_store->settings()) {
+            primary = SortOption::fromRaw(settings->primarySortSetting()).value_or(SortOption::startTime);
+            secondary = SortOption::fromRaw(settings->secondarySortSetting()).value_or(SortOption::calendar);
+        }
+        m_events = m_store->eventsForDay(m_date, EventFilter::both, primary, secondary);
+    }
+    rebuildRows();
+}
+
+void DayEventsController::onStoreChanged()
+{
+    if (m_fetched)
+        fetch();
+}
+
+void DayEventsController::rebuildRows()
+{
+    const QList<EventPtr>* source = &m_events;
+    if (m_demo.isDemo) {
+        // Demo events are made, never fetched or saved; they are made again only for another
+        // day or other switches, so a demo task toggled on screen keeps its state meanwhile.
+        if (m_demoStale) {
+            m_demoEvents.clear();
+            if (m_store && m_store->eventStore() && m_date.isValid()) {
+                const EventStore& store = *m_store->eventStore();
+                m_demoEvents = m_demo.isTaskDemo ? DemoData::taskDemoEvents(store, m_date, m_demo.withMarkers)
+                                                 : DemoData::weekDemoEvents(store, m_date, m_demo.withMarkers);
+            }
+            m_demoStale = false;
+        }
+        source = &m_demoEvents;
+    }
+
+    m_rows.clear();
+    m_rows.reserve(source->size());
+    for (const EventPtr& e : *source) {
+        if (m_filter == EventFilter::both || EventTags::isTask(*e) == (m_filter == EventFilter::tasks))
+            m_rows.append(e);
+    }
+    emit rowsChanged();
+}
+
+bool DayEventsController::toggleTask(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    const EventPtr event = m_rows.at(row);
+    if (!event || !EventTags::isTask(*event))
+        return false;
+    EventStore* store = (m_demo.isDemo || !m_store) ? nullptr : m_store->eventStore();
+    QPointer<DayEventsController> self(this);
+    TaskToggle::toggle(store, event, EventTags::isCompleted(*event), [self, event](const StoreResult& result) {
+        if (!self || succeeded(result))
+            return;
+        emit self->rowsChanged();
+        emit self->toggleRefused(event, std::get<StoreError>(result));
+    });
+    emit rowsChanged();
+    return true;
+}

@@ -1,0 +1,153 @@
+#include "EventsListFixture.h"
+
+#include "app/ui/AppContext.h"
+#include "app/ui/AppSingletons.h"
+#include "app/ui/RootSafeAreaInsets.h"
+#include "appearance/ui/ThemedImageProvider.h"
+#include "appearance/ui/ActiveTheme.h"
+#include "appearance/ui/AppearanceSingletons.h"
+#include "appearance/ui/DesktopAppearance.h"
+#include "appearance/ui/ImageDimensionCacheSingleton.h"
+#include "calendar/EventStoreSingleton.h"
+#include "calendar/ui/CalendarSingletons.h"
+#include "settings/GlobalProperties.h"
+#include "settings/Settings.h"
+#include "settings/SettingsSuite.h"
+#include "settings/ui/SettingsSingletons.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+void qml_register_types_Quillora();
+
+EventsListFixture::EventsListFixture()
+{
+    static const bool once = [] {
+        qml_register_types_Quillora();
+        AppContext::installTranslations(QStringLiteral("en_US"));
+        return true;
+    }();
+    Q_UNUSED(once);
+    suite = std::make_unique<SettingsSuite>(env.configHome() + QStringLiteral("/settings.json"));
+    settings = std::make_unique<Settings>(suite.get());
+    global = std::make_unique<GlobalProperties>(QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    desktop = std::make_unique<DesktopAppearance>();
+    desktop->setPinnedAppearance(Appearance::light);
+    dimensions = std::make_unique<ImageDimensionCacheSingleton>();
+    theme = std::make_unique<ActiveTheme>(settings.get(), global.get(), desktop.get(), dimensions.get());
+    EventStore::Options options;
+    options.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
+    options.extraVdirRoots = {vdir.root()};
+    options.refreshIntervalMs = 0;
+    store = std::make_unique<EventStoreSingleton>(options, settings.get());
+
+    SettingsForeign::instance = settings.get();
+    GlobalPropertiesForeign::instance = global.get();
+    DesktopAppearanceForeign::instance = desktop.get();
+    ImageDimensionCacheSingletonForeign::instance = dimensions.get();
+    ActiveThemeForeign::instance = theme.get();
+    EventStoreSingletonForeign::instance = store.get();
+    insets = std::make_unique<RootSafeAreaInsets>();
+    RootSafeAreaInsetsForeign::instance = insets.get();
+    engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->addImageProvider(QStringLiteral("themed"), new ThemedImageProvider);
+}
+
+EventsListFixture::~EventsListFixture()
+{
+    window.reset();
+    delete root;
+    engine.reset();
+}
+
+bool EventsListFixture::openStore()
+{
+    return VdirFixture::grantAccess(*store);
+}
+
+QQuickItem* EventsListFixture::load(const QByteArray& qml, QSize size)
+{
+    QQmlComponent component(engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Test.qml")));
+    root = component.create();
+    if (!root) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    auto* item = qobject_cast<QQuickItem*>(root);
+    window = std::make_unique<QQuickWindow>();
+    window->resize(size);
+    item->setParentItem(window->contentItem());
+    item->setSize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        ADD_FAILURE() << "the test window was not exposed";
+    return item;
+}
+
+QQuickItem* EventsListFixture::loadList(const QByteArray& properties, QSize size)
+{
+    return load("import QtQuick\nimport Quillora\nEventsList {\n  date: new Date(2026, 2, 2)\n" + properties + "\n}\n",
+                size);
+}
+
+bool EventsListFixture::waitFor(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+QQuickItem* EventsListFixture::find(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem*> EventsListFixture::rows(QQuickItem* list)
+{
+    QList<QQuickItem*> out;
+    QQuickItem* column = find(list, QStringLiteral("eventsColumn"));
+    if (!column)
+        return out;
+    const QList<QQuickItem*> children = column->childItems();
+    for (QQuickItem* child : children) {
+        if (child->property("rowText").isValid())
+            out << child;
+    }
+    std::sort(out.begin(), out.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+    return out;
+}
+
+QQuickItem* EventsListFixture::row(QQuickItem* list, const QString& title)
+{
+    const QList<QQuickItem*> all = rows(list);
+    for (QQuickItem* r : all) {
+        if (r->property("rowText").toString().endsWith(title))
+            return r;
+    }
+    return nullptr;
+}
+
+void EventsListFixture::click(QQuickItem* item) const
+{
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+}
