@@ -33,5 +33,7 @@
     <message id="TASK_NOT_SAVED_CONFLICT"><source>“%1” was not saved: another program changed it just now.</source><translation>“%1” was not saved: another program changed it just now.</translation></message>
     <message id="TASK_NOT_SAVED_GONE"><source>“%1” was not saved: it no longer exists.</source><translation>“%1” was not saved: it no longer exists.</translation></message>
     <message id="TASK_NOT_SAVED_ERROR"><source>“%1” was not saved: %2</source><translation>“%1” was not saved: %2</translation></message>
+    <message id="PAGES_WEEK_TITLE"><source>Week %1, %2</source><translation>Week %1, %2</translation></message>
+    <message id="PAGES_TURN_HINT"><source>Swipe, or use the arrow keys, Page Up and Page Down to turn the pages; Home goes to today.</source><translation>Swipe, or use the arrow keys, Page Up and Page Down to turn the pages; Home goes to today.</translation></message>
 </context>
 </TS>

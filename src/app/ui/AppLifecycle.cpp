@@ -1,6 +1,7 @@
 #include "AppLifecycle.h"
 
 #include "app/MainViewController.h"
+#include "pages/ui/PagerController.h"
 
 #include <QGuiApplication>
 
@@ -36,6 +37,10 @@ void AppLifecycle::update()
     const bool background = m_appInBackground || m_windowAway;
     const bool returned = m_background && !background;
     m_background = background;
-    if (returned && m_controller)
+    if (!returned)
+        return;
+    // A page turn cut off by leaving the application must not block the pages on return.
+    PagerController::clearPageTurnInProgress();
+    if (m_controller)
         m_controller->enteredForeground();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/AppSingletons.h"
 #include "app/ui/RootSafeAreaInsets.h"
 #include "appearance/ui/ActiveTheme.h"
 #include "appearance/ui/AppearanceSingletons.h"
@@ -7,9 +8,11 @@
 #include "appearance/ui/ImageDimensionCacheSingleton.h"
 #include "appearance/ui/ThemedImageProvider.h"
 #include "platform/WidgetReloader.h"
+#include "platform/ui/PlatformSingletons.h"
 #include "settings/GlobalProperties.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
+#include "settings/ui/SettingsSingletons.h"
 
 #include "TestEnvironment.h"
 

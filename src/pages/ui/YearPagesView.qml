@@ -1,0 +1,26 @@
+import QtQuick
+import Quillora
+
+// The year tab's content: one year page at a time, hinged at its top and turned upwards.
+Item {
+    id: view
+
+    // The year page (pageDate, pageFirst, pageLeft).
+    required property Component pageComponent
+    property int layoutDirection: Qt.application.layoutDirection
+    readonly property alias turner: turner
+
+    // A turn left hanging elsewhere must not block this pager.
+    onVisibleChanged: if (visible) turner.controller.appeared()
+    Component.onCompleted: turner.controller.appeared()
+
+    PageTurner {
+        id: turner
+        objectName: "yearPageTurner"
+        anchors.fill: parent
+        focus: true
+        kind: PagerController.Year
+        pageComponent: view.pageComponent
+        layoutDirection: view.layoutDirection
+    }
+}
