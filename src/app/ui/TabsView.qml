@@ -44,15 +44,42 @@ Item {
         height: parent.height - tabs.barHeight
         clip: true
 
-        Text {
-            objectName: "emptyView"
-            anchors.centerIn: parent
-            // No tab has its page yet; every tab (and a selection without a tab) shows the
-            // placeholder.
-            text: qsTrId("Empty View")
-            color: ActiveTheme.fontColor
-            font.family: "Noto Sans"
-            font.pixelSize: 17
+        Loader {
+            id: tabContent
+            objectName: "tabContentLoader"
+            anchors.fill: parent
+            focus: true
+            // Switching tabs replaces the content: the old tab's views go, the new tab's appear.
+            sourceComponent: {
+                switch (GlobalProperties.tabSelection) {
+                case TabEnum.weekView: return weekTab
+                case TabEnum.dayView: return dayTab
+                default: return emptyTab
+                }
+            }
+        }
+    }
+
+    Component {
+        id: weekTab
+        WeekPagesView {}
+    }
+    Component {
+        id: dayTab
+        DayPagesView {}
+    }
+    Component {
+        id: emptyTab
+        Item {
+            Text {
+                objectName: "emptyView"
+                anchors.centerIn: parent
+                // The tabs whose screens are still to come, and a selection without a tab.
+                text: qsTrId("Empty View")
+                color: ActiveTheme.fontColor
+                font.family: "Noto Sans"
+                font.pixelSize: 17
+            }
         }
     }
 
