@@ -23,14 +23,11 @@ Item {
     Accessible.name: Dates.fullDateText(pageDate)
 
     // The list's font, to line its text up under the header: 65 − (cap height + 27).
-    Text {
-        id: listFontProbe
-        visible: false
-        ScaledFont.size: 17
-    }
-    FontMetrics {
+    EventListMetrics {
         id: listMetrics
-        font: listFontProbe.font
+        fontSize: 17
+        verticalSpacing: 15
+        bulletPadding: 12
     }
 
     PageBackground {
