@@ -19,7 +19,8 @@ void DayEventsController::setStore(EventStoreSingleton* store)
     disconnect(m_storeConnection);
     m_store = store;
     if (store)
-        m_storeConnection = connect(store, &EventStoreSingleton::storeChanged, this, &DayEventsController::onStoreChanged);
+        m_storeConnection
+            = connect(store, &EventStoreSingleton::storeChanged, this, &DayEventsController::onStoreChanged);
     m_demoStale = true;
     if (m_fetched)
         fetch();
