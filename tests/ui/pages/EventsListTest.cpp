@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QPointingDevice>
 #include <QScopeGuard>
 #include <QFile>
 #include <QSignalSpy>
@@ -364,6 +365,12 @@ TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
     f.click(rows.last());
     ASSERT_EQ(activated.count(), 2);
     EXPECT_TRUE(activated.at(1).first().value<EventPtr>()->title->startsWith(QStringLiteral("Late ")));
+    // And a finger.
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint p = rows.at(rows.size() - 2)->mapToScene(QPointF(60, 5)).toPoint();
+    QTest::touchEvent(f.window.get(), finger).press(0, p, f.window.get());
+    QTest::touchEvent(f.window.get(), finger).release(0, p, f.window.get());
+    ASSERT_EQ(activated.count(), 3);
 }
 
 TEST(EventsList, DrawsInTheColoursOfTheTheme)
