@@ -68,10 +68,9 @@ bool toggle(EventStore* store, const EventPtr& event, bool checked, SaveDone don
         it->done.append(std::move(done));
         return completed;
     }
-    pending.insert(event.get(), PendingSave{event, before, {std::move(done)}});
+    pending.insert(event.get(), PendingSave { event, before, { std::move(done) } });
     QMetaObject::invokeMethod(
-        store, [guard = QPointer<EventStore>(store), key = event.get()] { runSave(guard, key); },
-        Qt::QueuedConnection);
+        store, [guard = QPointer<EventStore>(store), key = event.get()] { runSave(guard, key); }, Qt::QueuedConnection);
     return completed;
 }
 

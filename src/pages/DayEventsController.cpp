@@ -16,10 +16,17 @@ void DayEventsController::setStore(EventStoreSingleton* store)
 {
     if (store == m_store)
         return;
-    disconnect(m_storeConnection);
+    for (const QMetaObject::Connection& c : std::as_const(m_storeConnections))
+        disconnect(c);
+    m_storeConnections.clear();
     m_store = store;
-    if (store)
-        m_storeConnection = connect(store, &EventStoreSingleton::storeChanged, this, &DayEventsController::onStoreChanged);
+    if (store) {
+        m_storeConnections << connect(
+            store, &EventStoreSingleton::storeChanged, this, &DayEventsController::onStoreChanged);
+        // Access granted after the list appeared: its events can be read now.
+        m_storeConnections << connect(
+            store, &EventStoreSingleton::authorizationStatusChanged, this, &DayEventsController::onStoreChanged);
+    }
     m_demoStale = true;
     if (m_fetched)
         fetch();

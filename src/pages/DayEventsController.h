@@ -62,7 +62,7 @@ private:
     void onStoreChanged();
 
     QPointer<EventStoreSingleton> m_store;
-    QMetaObject::Connection m_storeConnection;
+    QList<QMetaObject::Connection> m_storeConnections;
     QDateTime m_date;
     EventFilter::Value m_filter = EventFilter::both;
     Demo m_demo;

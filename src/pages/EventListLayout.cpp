@@ -11,7 +11,7 @@ EventListLayout::EventListLayout(const ListFontMetrics& font, qreal verticalSpac
 
 qreal EventListLayout::columnHeight(qreal listHeight, int rowCount, qreal rowsHeight) const
 {
-    return std::max({listHeight, rowPitch() * qMax(0, rowCount), rowsHeight, qreal(0)});
+    return std::max({ listHeight, rowPitch() * qMax(0, rowCount), rowsHeight, qreal(0) });
 }
 
 QRectF EventListLayout::bulletRect() const

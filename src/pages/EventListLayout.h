@@ -5,10 +5,10 @@
 
 /// The measures of a list's font that its layout is built from, in points.
 struct ListFontMetrics {
-    qreal capHeight = 0;  ///< c: height of a capital letter above the baseline
-    qreal ascent = 0;     ///< a: the font's ascender above the baseline
+    qreal capHeight = 0; ///< c: height of a capital letter above the baseline
+    qreal ascent = 0; ///< a: the font's ascender above the baseline
     qreal lineHeight = 0; ///< h: distance from one line's baseline to the next
-    qreal descent = 0;    ///< d: the font's descender, negative (below the baseline)
+    qreal descent = 0; ///< d: the font's descender, negative (below the baseline)
 };
 
 /// The geometry of a day's event list on ruled paper, from its font metrics, the vertical

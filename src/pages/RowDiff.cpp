@@ -43,7 +43,7 @@ RowDiff RowDiff::between(const QStringList& before, const QStringList& after)
             diff.inserted.append(int(i));
     }
     if (keptBefore != keptAfter) {
-        diff = RowDiff{};
+        diff = RowDiff {};
         diff.rebuild = true;
     }
     return diff;

@@ -9,7 +9,7 @@
 /// key appears twice, the plan asks for a full rebuild instead.
 struct RowDiff {
     bool rebuild = false;
-    QList<int> removed;  ///< indexes into `before`, highest first (remove in this order)
+    QList<int> removed; ///< indexes into `before`, highest first (remove in this order)
     QList<int> inserted; ///< indexes into `after`, lowest first (insert in this order)
 
     static RowDiff between(const QStringList& before, const QStringList& after);

@@ -22,7 +22,7 @@ QString VdirFixture::addCalendar(const QString& folder, const QString& title, co
 }
 
 QString VdirFixture::addEvent(const QString& folder, const QString& uid, const QString& summary, const QString& start,
-                              const QString& end, const QString& notes) const
+    const QString& end, const QString& notes) const
 {
     const bool allDay = start.size() == 8;
     QString ics = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillora tests//EN\r\nBEGIN:VEVENT\r\n");
@@ -34,7 +34,8 @@ QString VdirFixture::addEvent(const QString& folder, const QString& uid, const Q
     if (!summary.isNull())
         ics += QStringLiteral("SUMMARY:%1\r\n").arg(summary);
     if (!notes.isEmpty())
-        ics += QStringLiteral("DESCRIPTION:%1\r\n").arg(QString(notes).replace(QLatin1String("\n"), QLatin1String("\\n")));
+        ics += QStringLiteral("DESCRIPTION:%1\r\n")
+                   .arg(QString(notes).replace(QLatin1String("\n"), QLatin1String("\\n")));
     ics += QStringLiteral("END:VEVENT\r\nEND:VCALENDAR\r\n");
     const QString path = m_root + QLatin1Char('/') + folder + QLatin1Char('/') + uid + QStringLiteral(".ics");
     writeFile(path, ics.toUtf8());

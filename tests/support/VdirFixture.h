@@ -17,7 +17,7 @@ public:
     /// (Europe/Berlin) "YYYYMMDDTHHMMSS", or "YYYYMMDD" dates for all-day events; a null
     /// summary writes none; line feeds in `notes` are escaped as iCalendar wants.
     QString addEvent(const QString& folder, const QString& uid, const QString& summary, const QString& start,
-                     const QString& end, const QString& notes = {}) const;
+        const QString& end, const QString& notes = {}) const;
 
     static void writeFile(const QString& path, const QByteArray& bytes);
     static QByteArray readFile(const QString& path);

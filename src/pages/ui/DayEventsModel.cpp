@@ -44,9 +44,9 @@ DayEventsModel::DayEventsModel(QObject* parent)
 {
     connect(&m_controller, &DayEventsController::rowsChanged, this, &DayEventsModel::syncRows);
     connect(&m_controller, &DayEventsController::toggleRefused, this,
-            [this](const EventPtr& event, const StoreError& error) {
-                emit saveRefused(refusalText(event->title.value_or(QString()), error), error.message);
-            });
+        [this](const EventPtr& event, const StoreError& error) {
+            emit saveRefused(refusalText(event->title.value_or(QString()), error), error.message);
+        });
 }
 
 int DayEventsModel::rowCount(const QModelIndex& parent) const
@@ -109,17 +109,17 @@ DayEventsModel::Row DayEventsModel::makeRow(const EventPtr& event, const QString
 QHash<int, QByteArray> DayEventsModel::roleNames() const
 {
     return {
-        {EventRole, "event"},
-        {TitleRole, "title"},
-        {RowTextRole, "rowText"},
-        {IsTaskRole, "isTask"},
-        {IsCompletedRole, "isCompleted"},
-        {CalendarColorRole, "calendarColor"},
-        {CalendarRimColorRole, "calendarRimColor"},
-        {MarkerColorRole, "markerColor"},
-        {HasMarkerRole, "hasMarker"},
-        {ListIdentityRole, "listIdentity"},
-        {AccessibleNameRole, "accessibleName"},
+        { EventRole, "event" },
+        { TitleRole, "title" },
+        { RowTextRole, "rowText" },
+        { IsTaskRole, "isTask" },
+        { IsCompletedRole, "isCompleted" },
+        { CalendarColorRole, "calendarColor" },
+        { CalendarRimColorRole, "calendarRimColor" },
+        { MarkerColorRole, "markerColor" },
+        { HasMarkerRole, "hasMarker" },
+        { ListIdentityRole, "listIdentity" },
+        { AccessibleNameRole, "accessibleName" },
     };
 }
 

@@ -26,8 +26,8 @@ class DayEventsModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(int eventFilter READ eventFilter WRITE setEventFilter NOTIFY eventFilterChanged)
     Q_PROPERTY(bool isDemo READ isDemo WRITE setIsDemo NOTIFY demoChanged)
     Q_PROPERTY(bool isTaskDemo READ isTaskDemo WRITE setIsTaskDemo NOTIFY demoChanged)
-    Q_PROPERTY(bool demoDataHasMarkerColors READ demoDataHasMarkerColors WRITE setDemoDataHasMarkerColors NOTIFY
-                   demoChanged)
+    Q_PROPERTY(
+        bool demoDataHasMarkerColors READ demoDataHasMarkerColors WRITE setDemoDataHasMarkerColors NOTIFY demoChanged)
     Q_PROPERTY(bool showEndTimes READ showEndTimes WRITE setShowEndTimes NOTIFY showEndTimesChanged)
     /// Rows show times (true) or titles alone.
     Q_PROPERTY(bool useTime READ useTime WRITE setUseTime NOTIFY useTimeChanged)
@@ -46,7 +46,7 @@ public:
         IsCompletedRole,
         CalendarColorRole, ///< the calendar's colour, red when the event has none
         CalendarRimColorRole, ///< the calendar's colour multiplied by gray: a darker rim
-        MarkerColorRole,   ///< transparent without a marker
+        MarkerColorRole, ///< transparent without a marker
         HasMarkerRole,
         ListIdentityRole,
         AccessibleNameRole,
@@ -59,7 +59,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
     EventStoreSingleton* store() const;

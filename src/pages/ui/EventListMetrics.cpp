@@ -56,8 +56,7 @@ void EventListMetrics::setBulletPadding(qreal padding)
     update();
 }
 
-template<typename T>
-void EventListMetrics::setLayoutInput(T& field, T value)
+template <typename T> void EventListMetrics::setLayoutInput(T& field, T value)
 {
     if (field == value)
         return;

@@ -102,8 +102,7 @@ signals:
 
 private:
     void update();
-    template<typename T>
-    void setLayoutInput(T& field, T value);
+    template <typename T> void setLayoutInput(T& field, T value);
 
     bool m_building = false;
     qreal m_fontSize = 10;

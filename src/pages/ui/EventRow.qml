@@ -27,7 +27,7 @@ Text {
     property real verticalSpacing: 0
     property real bulletPadding: 0
     readonly property alias metrics: rowMetrics
-    readonly property Item checkbox: lead.item
+    readonly property alias checkbox: lead.item
     readonly property bool mirrored: LayoutMirroring.enabled
 
     signal eventActivated(var event)

@@ -105,17 +105,18 @@ Item {
                 id: rows
                 model: rowsModel
                 delegate: EventRow {
+                    id: eventRow
                     x: 0.5
                     width: Math.max(0, column.width - 1)
                     fontSize: list.fontSize
                     verticalSpacing: list.verticalSpacing
                     bulletPadding: list.bulletPadding
                     onEventActivated: (event) => list.eventActivated(event)
-                    onToggleRequested: rowsModel.toggleTask(index)
-                    onMoveFocusRequested: (step) => list.focusRow(index + step)
+                    onToggleRequested: rowsModel.toggleTask(eventRow.index)
+                    onMoveFocusRequested: (step) => list.focusRow(eventRow.index + step)
                     onFocusShown: (item) => {
                         focusRing.target = item
-                        list.reveal(this)
+                        list.reveal(eventRow)
                     }
                 }
             }

@@ -1,7 +1,7 @@
 #include "VisualTextLines.h"
 
-#include "pages/EventListLayout.h"
 #include "EventListMetrics.h"
+#include "pages/EventListLayout.h"
 
 #include <QPaintDevice>
 #include <QPainter>

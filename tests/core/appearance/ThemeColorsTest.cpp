@@ -76,6 +76,31 @@ TEST(ThemeColors, TodayHeaderTextFlipsAtLuminanceOneHalf)
         ThemeColor::fixed(black.withOpacity(0.6)));
 }
 
+TEST(ThemeColors, LightBackgroundByThemeModeOrCustomBackground)
+{
+    struct Case {
+        const char* name;
+        Theme theme;
+        Rgba background;
+        bool light;
+    };
+    const Rgba defaultBackground = Rgba::fromBytes(199, 228, 211); // luminance about 0.74
+    const Case cases[] = {
+        {"light picture theme", Theme::lightLeopard, black, true},
+        {"dark picture theme", Theme::darkSpace, white, false},
+        {"plain theme", Theme::dynamicDefault, white, false},
+        {"custom, default background", Theme::customColor, defaultBackground, true},
+        {"custom, dark background", Theme::customColor, Rgba::fromBytes(20, 30, 40), false},
+        // A light custom background counts whatever the catalogue says of the custom theme.
+        {"custom, white background", Theme::customColor, white, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThemeData record = themeData(c.theme);
+        EXPECT_EQ(isLightBackground(record, CustomColors{c.background, black}), c.light);
+    }
+}
+
 TEST(ThemeColors, ActiveThemeStringPrefersThisRunsTheme)
 {
     TestEnvironment env;

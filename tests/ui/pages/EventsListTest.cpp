@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QPointingDevice>
 #include <QScopeGuard>
 #include <QFile>
 #include <QSignalSpy>
@@ -72,10 +73,14 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
 {
     F f;
     addDay(f.vdir);
+    // A title too long for one line: its row takes two rulings.
+    f.vdir.addEvent(QStringLiteral("work"), QStringLiteral("long"),
+                    QStringLiteral("Planning meeting for the spring catalogue with the whole design team"),
+                    QStringLiteral("20260302T160000"), QStringLiteral("20260302T170000"));
     ASSERT_TRUE(f.openStore());
     QQuickItem* list = f.loadList("fontSize: 17; verticalSpacing: 15; bulletPadding: 12");
     ASSERT_TRUE(list);
-    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+    ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 6; }));
     auto* metrics = list->property("metrics").value<QObject*>();
     const qreal pitch = metrics->property("rowPitch").toReal();
     const qreal ascent = metrics->property("ascent").toReal();
@@ -88,19 +93,41 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
     const QList<qreal> ys = lines->lineYs();
     ASSERT_GE(ys.size(), 5);
     const QList<QQuickItem*> rows = F::rows(list);
+    int line = 0; // the ruled line the row's first line of text stands on
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         QQuickItem* row = rows.at(i);
-        EXPECT_DOUBLE_EQ(row->height(), pitch);
+        const int textLines = row->property("lineCount").toInt();
+        if (row->property("rowText").toString().contains(QStringLiteral("Planning")))
+            EXPECT_GE(textLines, 2);
+        else
+            EXPECT_EQ(textLines, 1);
+        EXPECT_DOUBLE_EQ(row->height(), textLines * pitch);
         EXPECT_DOUBLE_EQ(row->width(), list->width() - 1);
         // The text's baseline and the bullet's square (one point around its dot) stand on this
         // row's ruled line.
         const qreal baseline = row->mapToItem(lines, QPointF(0, row->baselineOffset())).y();
-        EXPECT_NEAR(baseline, ys.at(i), 1.0);
+        EXPECT_NEAR(baseline, ys.at(line), 1.0);
         QQuickItem* bullet = F::find(row, QStringLiteral("bullet"));
         if (bullet->isVisible())
-            EXPECT_NEAR(bullet->mapToItem(lines, QPointF(0, bullet->height() + 1)).y(), ys.at(i), 0.01);
+            EXPECT_NEAR(bullet->mapToItem(lines, QPointF(0, bullet->height() + 1)).y(), ys.at(line), 0.01);
+        line += textLines;
     }
+    // The wrapped title's second line stands on the next ruled line too.
+    QQuickItem* wrapped = F::row(list, QStringLiteral("whole design team"));
+    ASSERT_TRUE(wrapped);
+    const QImage image = f.window->grabWindow();
+    const int secondBaseline = int(wrapped->mapToScene(QPointF(0, wrapped->baselineOffset() + pitch)).y());
+    const int textX = int(wrapped->mapToScene(QPointF(wrapped->property("leftPadding").toReal(), 0)).x());
+    int inkAbove = 0;
+    int inkBelow = 0;
+    for (int x = textX; x < textX + 120; ++x) {
+        for (int dy = 1; dy <= 8; ++dy) {
+            inkAbove += qGray(image.pixel(x, secondBaseline - dy)) < 100;
+            inkBelow += qGray(image.pixel(x, secondBaseline + dy + 1)) < 100;
+        }
+    }
+    EXPECT_GT(inkAbove, 5 * inkBelow) << "the second line's letters do not stand on its ruled line";
     // The lines keep s + c + p from both sides of the list.
     const qreal inset = 15 + metrics->property("capHeight").toReal() + 12;
     EXPECT_DOUBLE_EQ(lines->x(), inset);
@@ -364,6 +391,12 @@ TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
     f.click(rows.last());
     ASSERT_EQ(activated.count(), 2);
     EXPECT_TRUE(activated.at(1).first().value<EventPtr>()->title->startsWith(QStringLiteral("Late ")));
+    // And a finger.
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint p = rows.at(rows.size() - 2)->mapToScene(QPointF(60, 5)).toPoint();
+    QTest::touchEvent(f.window.get(), finger).press(0, p, f.window.get());
+    QTest::touchEvent(f.window.get(), finger).release(0, p, f.window.get());
+    ASSERT_EQ(activated.count(), 3);
 }
 
 TEST(EventsList, DrawsInTheColoursOfTheTheme)
