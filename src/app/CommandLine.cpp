@@ -12,6 +12,7 @@ QString CommandLine::usage()
         "  quillora [--vdir PATH]... [--locale ll_CC] [--now ISO-DATETIME] [--theme NAME]\n"
         "  quillora --screenshot FILE [--tab year|month|week|day|search|settings] [--date YYYY-MM-DD]\n"
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
+        "           [--mid-turn FRACTION]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
         "  quillora --help\n"
@@ -113,6 +114,16 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
                 error = QStringLiteral("--days takes a number from 1 to 3660, not \"%1\"").arg(v);
                 return std::nullopt;
             }
+        } else if (a == QLatin1String("--mid-turn") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            bool ok = false;
+            const double fraction = v.toDouble(&ok);
+            if (!ok || fraction <= 0 || fraction >= 1) {
+                error = QStringLiteral("--mid-turn takes a fraction of a turn between 0 and 1, not \"%1\"").arg(v);
+                return std::nullopt;
+            }
+            cl.midTurn = fraction;
         } else if (a == QLatin1String("--size")) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -149,6 +160,10 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             error = QStringLiteral("unknown argument \"%1\"").arg(a);
             return std::nullopt;
         }
+    }
+    if (cl.midTurn && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--mid-turn only goes with --screenshot");
+        return std::nullopt;
     }
     return cl;
 }

@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<QDate> agendaFrom; ///< agenda --from
     int agendaDays = 1;              ///< agenda --days
     bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
+    std::optional<double> midTurn;   ///< --mid-turn FRACTION: a screenshot caught mid-turn
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

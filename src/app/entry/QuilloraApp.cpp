@@ -46,6 +46,8 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     const QSize size = cl.size.value_or(QSize(1366, 1024));
     window->resize(size);
     ScreenshotRenderer renderer(window, cl.outputFile);
+    if (cl.midTurn)
+        renderer.setMidTurn(*cl.midTurn);
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -1,5 +1,7 @@
 #include "app/ui/ScreenshotRenderer.h"
 
+#include "pages/ui/PagerController.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QQuickItem>
@@ -53,6 +55,31 @@ bool ScreenshotRenderer::isSettled(QQuickWindow* window)
     return isSubtreeSettled(window->contentItem());
 }
 
+namespace {
+PagerController* visiblePager(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (auto* pager = item->property("controller").value<PagerController*>())
+        return pager;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (PagerController* pager = visiblePager(child))
+            return pager;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool ScreenshotRenderer::holdMidTurn()
+{
+    PagerController* pager = visiblePager(m_window->contentItem());
+    if (!pager || !pager->beginDrag(PagerController::Forward, 1))
+        return false;
+    pager->dragTo(m_midTurn * pager->pageExtent());
+    return true;
+}
+
 void ScreenshotRenderer::poll()
 {
     ++m_polls;
@@ -61,6 +88,15 @@ void ScreenshotRenderer::poll()
     m_settledPolls = ready && isSettled(m_window) ? m_settledPolls + 1 : 0;
     if (m_settledPolls < 3 && m_polls < 400)
         return;
+    // The turn brings the next page; it gets its own quiet polls before the picture.
+    if (m_midTurn > 0 && !m_midTurnHeld) {
+        m_midTurnHeld = true;
+        if (holdMidTurn()) {
+            m_settledPolls = 0;
+            return;
+        }
+        std::fprintf(stderr, "quillora: no page in view to turn for --mid-turn\n");
+    }
     m_timer.stop();
     const QImage image = m_window->grabWindow();
     const bool ok = !image.isNull() && image.save(m_outputFile, "PNG");

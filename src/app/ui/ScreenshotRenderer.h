@@ -16,6 +16,9 @@ public:
     /// Besides the pictures and loaders, waits until `ready` says so (for instance until the
     /// calendar store has answered); gives up after 20 seconds like for pictures.
     void setReadyCheck(std::function<bool()> ready) { m_ready = std::move(ready); }
+    /// Before writing, turns the page in view forward by `fraction` of a turn and holds it
+    /// there, as a finger would in the middle of a turn.
+    void setMidTurn(double fraction) { m_midTurn = fraction; }
     void start();
 
     /// True when no Image or Loader in the window's item tree is still loading.
@@ -26,6 +29,7 @@ signals:
 
 private:
     void poll();
+    bool holdMidTurn();
 
     QQuickWindow* m_window;
     QString m_outputFile;
@@ -33,4 +37,6 @@ private:
     QTimer m_timer;
     int m_settledPolls = 0;
     int m_polls = 0;
+    double m_midTurn = 0;
+    bool m_midTurnHeld = false;
 };
