@@ -4,18 +4,13 @@
 // such lists, the day page one with the larger type. Monday's titles are plain text,
 // Tuesday's the same with two emoji (colour emoji glyphs cost Qt far more to lay out). The
 // calendars are written to a temporary folder at start; nothing touches the real home.
-#include "app/CommandLine.h"
-#include "app/ui/AppContext.h"
-#include "calendar/EventStoreSingleton.h"
+#include "support/BenchDiary.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <memory>
@@ -25,92 +20,19 @@ namespace {
 const QDate kPlainDay(2026, 3, 2);
 const QDate kEmojiDay(2026, 3, 3);
 
-struct Fixture {
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-};
-Fixture* g_fixture = nullptr;
-
-struct Row {
-    const char* title;
-    int hour; // -1: all-day
-    const char* notes;
-};
-
-const Row kPlainRows[] = {
-    {"Trip to the coast", -1, ""},
-    {"Ruvia's birthday", -1, "@color:blue\\n"},
-    {"Buy milk", 7, "@task:unfinished\\n"},
-    {"Standup", 9, ""},
-    {"Project Meeting with the whole design team", 10, "@color:orange\\n"},
-    {"Lunch with Åsa", 12, ""},
-    {"Dentist", 14, ""},
-    {"Call Grandma", 16, "@task:completed\\n"},
-    {"Tennis", 18, "@color:green\\n"},
-    {"Dinner", 20, ""},
-};
-
-QByteArray ics(const QString& uid, const QDate& day, const Row& row, const QByteArray& title)
-{
-    QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillora bench//EN\r\nBEGIN:VEVENT\r\n";
-    out += "UID:" + uid.toLatin1() + "\r\nDTSTAMP:20260101T000000Z\r\n";
-    const QByteArray date = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    if (row.hour < 0) {
-        out += "DTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:"
-            + day.addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
-    } else {
-        const QByteArray h = QByteArray::number(row.hour).rightJustified(2, '0');
-        out += "DTSTART;TZID=Europe/Berlin:" + date + "T" + h + "0000\r\n";
-        out += "DTEND;TZID=Europe/Berlin:" + date + "T" + h + "4500\r\n";
-    }
-    out += "SUMMARY:" + title + "\r\n";
-    if (*row.notes)
-        out += QByteArray("DESCRIPTION:") + row.notes + "\r\n";
-    out += "END:VEVENT\r\nEND:VCALENDAR\r\n";
-    return out;
-}
-
-bool writeCalendars(const QString& root)
-{
-    const char* const colors[] = {"#3366CC", "#CC3333"};
-    for (int c = 0; c < 2; ++c) {
-        const QString folder = root + QStringLiteral("/cal%1").arg(c);
-        QDir().mkpath(folder);
-        QFile color(folder + QStringLiteral("/color"));
-        if (!color.open(QIODevice::WriteOnly))
-            return false;
-        color.write(colors[c]);
-    }
-    int n = 0;
-    for (const Row& row : kPlainRows) {
-        QByteArray emojiTitle = row.title;
-        if (n == 1)
-            emojiTitle += " 🎂";
-        else if (n == 8)
-            emojiTitle += " 🎾";
-        for (const auto& [day, title] : {std::pair{kPlainDay, QByteArray(row.title)}, std::pair{kEmojiDay, emojiTitle}}) {
-            const QString uid = QStringLiteral("list-%1-%2").arg(day.day()).arg(n);
-            QFile f(root + QStringLiteral("/cal%1/%2.ics").arg(n % 2).arg(uid));
-            if (!f.open(QIODevice::WriteOnly))
-                return false;
-            f.write(ics(uid, day, row, title));
-        }
-        ++n;
-    }
-    return true;
-}
+BenchDiary* g_diary = nullptr;
+std::unique_ptr<QQuickWindow> g_window;
 
 /// Builds the list, renders its first frame, and (untimed) throws it away.
 void buildAndRender(benchmark::State& state, const QByteArray& qml, QSize size, int expectedRows = 10)
 {
-    QQmlComponent component(g_fixture->engine.get());
+    QQmlComponent component(&g_diary->engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/bench/List.qml")));
     if (!component.isReady()) {
         state.SkipWithError(component.errorString().toUtf8().constData());
         return;
     }
-    QQuickWindow* window = g_fixture->window.get();
+    QQuickWindow* window = g_window.get();
     window->resize(size);
     int rows = 0;
     for (auto _ : state) {
@@ -166,7 +88,7 @@ BENCHMARK(BM_DayPageList)->Unit(benchmark::kMillisecond)->Repetitions(7)->Report
 /// The empty window's frame alone, for comparison: what the list adds is the rest.
 void BM_EmptyFrame(benchmark::State& state)
 {
-    QQuickWindow* window = g_fixture->window.get();
+    QQuickWindow* window = g_window.get();
     window->resize(195, 380);
     for (auto _ : state) {
         window->contentItem()->update();
@@ -180,42 +102,22 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportA
 
 int main(int argc, char** argv)
 {
-    qputenv("TZ", "Europe/Berlin");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "bench_ui_eventslist: no temporary folder\n");
-        return 1;
-    }
-    const QString home = dir.path();
-    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
-    if (!writeCalendars(home + QStringLiteral("/data/quillora/calendars"))) {
-        std::fprintf(stderr, "bench_ui_eventslist: could not write the calendars\n");
-        return 1;
-    }
+    BenchDiary diary({kPlainDay}, {kEmojiDay});
     QGuiApplication app(argc, argv);
-    AppContext::installTranslations(QStringLiteral("en_US"));
-
-    Fixture fixture;
-    fixture.context = std::make_unique<AppContext>(CommandLine{});
-    bool answered = false;
-    fixture.context->eventStore()->requestFullAccess([&](bool) { answered = true; });
-    for (int i = 0; i < 500 && !answered; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    fixture.engine = std::make_unique<QQmlApplicationEngine>();
-    fixture.context->prepareEngine(*fixture.engine);
-    fixture.window = std::make_unique<QQuickWindow>();
-    fixture.window->show();
-    g_fixture = &fixture;
+    diary.start();
+    if (!diary.ok()) {
+        std::fprintf(stderr, "bench_ui_eventslist: could not write or open the calendars\n");
+        return 1;
+    }
+    g_diary = &diary;
+    g_window = std::make_unique<QQuickWindow>();
+    g_window->show();
 
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
-    g_fixture = nullptr;
-    fixture.window.reset();
-    fixture.engine.reset();
+    g_window.reset();
+    g_diary = nullptr;
+    diary.stop();
     return 0;
 }

@@ -99,7 +99,7 @@ Item {
             width: tabs.width
             height: tabs.height
             visible: GlobalProperties.tabSelection === TabEnum.dayView && ActiveTheme.pageBackgroundImageName !== ""
-            source: visible ? ActiveTheme.rightPagePicture : ""
+            picture: visible ? ActiveTheme.rightPagePicture : ""
         }
 
         Row {

@@ -25,6 +25,6 @@ Item {
         width: root.width
         height: root.height + root.extraHeight
         visible: ActiveTheme.pageBackgroundImageName !== ""
-        source: visible ? ActiveTheme.backgroundPicture : ""
+        picture: visible ? ActiveTheme.backgroundPicture : ""
     }
 }

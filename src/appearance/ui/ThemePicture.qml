@@ -3,8 +3,13 @@ import Quillora
 
 // A picture asset loaded through the themed image provider. The request size follows the
 // item's size in device pixels, rounded up in 256-pixel steps so resizing rarely reloads.
+// `picture` is only requested once the item has its size: asked earlier, the provider would
+// decode the whole picture at full size only to be asked again for the sized one.
+//     ThemePicture { anchors.fill: parent; picture: ActiveTheme.backgroundPicture }
 Image {
     id: picture
+    property url picture
+    source: width > 0 && height > 0 ? picture.picture : ""
     asynchronous: true
     smooth: true
     fillMode: Image.PreserveAspectCrop

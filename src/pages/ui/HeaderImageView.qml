@@ -32,7 +32,7 @@ Item {
         x: !view.hasHeaderImage ? 0
            : view.LayoutMirroring.enabled ? view.width - view.frame.pictureLeading - width : view.frame.pictureLeading
         y: view.hasHeaderImage ? view.frame.pictureTop : 0
-        source: visible ? ActiveTheme.pictureUrl(view.pictureName,
+        picture: visible ? ActiveTheme.pictureUrl(view.pictureName,
                                                  PageRules.artworkPastel(view.themeString, Settings.pastelEffect),
                                                  ActiveTheme.darkAppearance)
                         : ""

@@ -30,7 +30,7 @@ Item {
     ThemePicture {
         objectName: "pageBackgroundPicture"
         visible: background.hasPicture
-        source: visible ? (background.isLeftPage ? ActiveTheme.leftPagePicture : ActiveTheme.rightPagePicture) : ""
+        picture: visible ? (background.isLeftPage ? ActiveTheme.leftPagePicture : ActiveTheme.rightPagePicture) : ""
         x: background.pictureRect.x
         y: background.pictureRect.y
         width: background.pictureRect.width

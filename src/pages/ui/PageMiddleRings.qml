@@ -20,7 +20,7 @@ Item {
     ThemePicture {
         objectName: "middleRingsPicture"
         visible: layer.pictureName !== ""
-        source: visible ? (layer.isLeftPage ? ActiveTheme.middleLeftPicture : ActiveTheme.middleRightPicture) : ""
+        picture: visible ? (layer.isLeftPage ? ActiveTheme.middleLeftPicture : ActiveTheme.middleRightPicture) : ""
         fillMode: Image.PreserveAspectFit
         // Fitted into the page: as tall as the page unless that would be wider than it.
         width: Math.min(layer.width, layer.height * layer.aspectRatio)
