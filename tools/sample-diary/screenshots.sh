@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Renders the week and day pages of the sample diary in the themes, sizes and locales a
+# designer wants to look at, into OUT_DIR.
+#
+#     tools/sample-diary/screenshots.sh OUT_DIR [QUILLORA]
+#
+# QUILLORA defaults to build/src/quillora. Each picture is named
+# TAB-THEME-WxH[-extra].png, e.g. week-dynamicDefault-1366x1024.png.
+set -euo pipefail
+
+if [[ $# -lt 1 ]]; then
+    echo "usage: $0 OUT_DIR [QUILLORA]" >&2
+    exit 2
+fi
+
+out=$1
+here=$(cd "$(dirname "$0")" && pwd)
+quillora=${2:-$here/../../build/src/quillora}
+mkdir -p "$out"
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config/group.marblefox.quillora" "$home/data" "$home/cache"
+echo '{"welcomeSeen": true}' > "$home/config/group.marblefox.quillora/settings.json"
+python3 "$here/generate.py" "$home/vdir" 2026-12-14
+
+export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
+export QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin
+
+phone=390x844
+tablet=1366x1024
+
+# shot NAME TAB SIZE THEME [EXTRA ARGS...]
+shot() {
+    local name=$1 tab=$2 size=$3 theme=$4
+    shift 4
+    echo "$name.png"
+    "$quillora" --screenshot "$out/$name.png" --tab "$tab" --size "$size" --theme "$theme" \
+        --now 2026-12-16T10:00 --date 2026-12-16 --vdir "$home/vdir" "$@" >/dev/null
+}
+
+for theme in dynamicDefault lightPage customColor lightSunny darkSpace darkLeather; do
+    for tab in week day; do
+        for size in $phone $tablet; do
+            shot "$tab-$theme-$size" $tab $size $theme
+        done
+    done
+done
+
+for tab in week day; do
+    shot "$tab-dynamicDefault-$tablet-he_IL" $tab $tablet dynamicDefault --locale he_IL
+    shot "$tab-dynamicDefault-2732x2048" $tab 2732x2048 dynamicDefault
+done
+
+for size in $tablet $phone; do
+    shot "week-dynamicDefault-$size-midturn" week $size dynamicDefault --mid-turn 0.4
+done
+
+# Friday holds thirty events; --date comes last so it wins over the default above.
+for size in $phone $tablet; do
+    shot "day-dynamicDefault-$size-friday" day $size dynamicDefault --date 2026-12-18
+done
