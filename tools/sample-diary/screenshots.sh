@@ -49,7 +49,8 @@ done
 
 for tab in week day; do
     shot "$tab-dynamicDefault-$tablet-he_IL" $tab $tablet dynamicDefault --locale he_IL
-    shot "$tab-dynamicDefault-2732x2048" $tab 2732x2048 dynamicDefault
+    # A large tablet: 1366 × 1024 points at two pixels a point.
+    QT_SCALE_FACTOR=2 shot "$tab-dynamicDefault-2732x2048" $tab $tablet dynamicDefault
 done
 
 for size in $tablet $phone; do

@@ -184,14 +184,16 @@ Item {
                 }
             }
         }
+    }
 
-        // A black rule, 2 points high, centred on the row's top edge.
-        Rectangle {
-            anchors.horizontalCenter: row.horizontalCenter
-            y: row.y - 1
-            width: row.width
-            height: 2
-            color: "black"
-        }
+    // A black rule, 2 points high, centred on the bar's top edge: outside the bar, whose
+    // clipping would cut its upper half.
+    Rectangle {
+        objectName: "tabBarRule"
+        x: bar.x
+        y: bar.y - 1
+        width: bar.width
+        height: 2
+        color: "black"
     }
 }

@@ -28,13 +28,15 @@ Item {
         id: column
         anchors.verticalCenter: parent.verticalCenter
         // As wide as the longest line, every line aligned to the leading edge (the right one in
-        // a right-to-left layout).
+        // a right-to-left layout): set explicitly, so that mirroring applies and a line does not
+        // align by its own script ("2026" would stay left in Hebrew).
         width: Math.max(monthLine.implicitWidth, yearLine.implicitWidth, weekLine.implicitWidth)
         spacing: 0
         Text {
             id: monthLine
             objectName: "monthLine"
             width: column.width
+            horizontalAlignment: Text.AlignLeft
             text: header.monthText
             color: ActiveTheme.fontColor
             ScaledFont.size: 17
@@ -45,6 +47,7 @@ Item {
             id: yearLine
             objectName: "yearLine"
             width: column.width
+            horizontalAlignment: Text.AlignLeft
             text: header.yearText
             color: ActiveTheme.fontColor
             ScaledFont.size: 15
@@ -55,6 +58,7 @@ Item {
             id: weekLine
             objectName: "weekLine"
             width: column.width
+            horizontalAlignment: Text.AlignLeft
             text: header.weekText
             color: ActiveTheme.fontColor
             ScaledFont.size: 15

@@ -77,12 +77,16 @@ Item {
                     anchors.left: parent.left
                     anchors.leftMargin: 65
                     y: 30
+                    // As wide as the longest line, each line aligned to the leading edge.
+                    width: Math.max(monthLine.implicitWidth, weekLine.implicitWidth, dayLine.implicitWidth)
                     objectName: "dayDateHeader"
                     Accessible.role: Accessible.StaticText
                     Accessible.name: monthLine.text + ", " + weekLine.text + ", " + dayLine.text
 
                     Text {
                         id: monthLine
+                        width: headerLines.width
+                        horizontalAlignment: Text.AlignLeft
                         text: Dates.upperCased(Dates.formattedLocalized(GlobalProperties.isDemo
                                                        ? Dates.shiftedToYear(page.pageDate, Dates.demoYear)
                                                        : page.pageDate, "yyyyMMMM"))
@@ -92,6 +96,8 @@ Item {
                     }
                     Text {
                         id: weekLine
+                        width: headerLines.width
+                        horizontalAlignment: Text.AlignLeft
                         text: Dates.upperCased(qsTrId("WEEK %@").arg(Dates.weekOfYearText(page.pageDate)))
                         color: ActiveTheme.fontColor
                         ScaledFont.size: 15
@@ -99,6 +105,8 @@ Item {
                     }
                     Text {
                         id: dayLine
+                        width: headerLines.width
+                        horizontalAlignment: Text.AlignLeft
                         text: Dates.upperCased(qsTrId("DAY %@").arg(Dates.dayOfYear(page.pageDate)))
                         color: ActiveTheme.fontColor
                         ScaledFont.size: 15

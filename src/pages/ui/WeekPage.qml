@@ -33,6 +33,9 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: page.pageLeft ? RootSafeAreaInsets.leading : 0
         anchors.rightMargin: page.pageLeft ? 0 : RootSafeAreaInsets.trailing
+        // The page without the header starts a little below its top edge, so that its first
+        // title bar (and today's outline around it) is not cut by the edge.
+        anchors.topMargin: page.pageFirst ? 0 : (page.bothRegular ? 10 : 6)
 
         // The header block, on the first page only.
         Item {
