@@ -5,6 +5,9 @@
 #include "util/Clock.h"
 #include "util/DateUtils.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 QDateTime PageGrids::monthFirstDate(const QDateTime& pageDate, int firstWeekday)
 {
     return MonthGrid::firstDate(pageDate, firstWeekday);
@@ -42,4 +45,18 @@ bool PageGrids::yearCellIsToday(const QDateTime& day, bool demo)
     const QDateTime now = Clock::now();
     return YearLayout::isToday(DateUtils::year(day), DateUtils::month(day), DateUtils::dayOfMonth(day), demo,
                                DateUtils::year(now), DateUtils::month(now), DateUtils::dayOfMonth(now));
+}
+
+qreal PageGrids::yearDayStringWidth()
+{
+    static const qreal width = [] {
+        QFont font(QStringLiteral("Noto Sans"));
+        font.setPixelSize(8);
+        const QFontMetricsF metrics(font);
+        qreal widest = 0;
+        for (int day = 1; day <= 31; ++day)
+            widest = qMax(widest, metrics.horizontalAdvance(QString::number(day)));
+        return widest;
+    }();
+    return width;
 }
