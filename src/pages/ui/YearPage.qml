@@ -26,7 +26,7 @@ Item {
 
     // Today's colours: those of a filled day title bar marking today.
     DayTitleBarStyle {
-        id: todayStyle
+        id: todayColors
         theme: ActiveTheme
         isToday: true
         outline: false
@@ -97,7 +97,7 @@ Item {
                     nrOfColumns: page.layout.columns
                     dayPadding: page.noneCompact ? 5 : 1
                     showWeekdays: page.noneCompact
-                    todayStyle: todayStyle
+                    todayStyle: todayColors
                 }
             }
         }
