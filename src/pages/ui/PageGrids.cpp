@@ -1,11 +1,11 @@
 #include "PageGrids.h"
+#include "YearMonthDays.h"
 
 #include "pages/MonthGrid.h"
 #include "pages/YearLayout.h"
 #include "util/Clock.h"
 #include "util/DateUtils.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 
 QDateTime PageGrids::monthFirstDate(const QDateTime& pageDate, int firstWeekday)
@@ -50,9 +50,7 @@ bool PageGrids::yearCellIsToday(const QDateTime& day, bool demo)
 qreal PageGrids::yearDayStringWidth()
 {
     static const qreal width = [] {
-        QFont font(QStringLiteral("Noto Sans"));
-        font.setPixelSize(8);
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(YearMonthDays::dayFont());
         qreal widest = 0;
         for (int day = 1; day <= 31; ++day)
             widest = qMax(widest, metrics.horizontalAdvance(QString::number(day)));

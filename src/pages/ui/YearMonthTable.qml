@@ -7,7 +7,6 @@ import Quillora
 Item {
     id: block
 
-    property date firstDate
     property date selectedDate
     property real dayStringWidth: 10
     property real dayPadding: 5
@@ -84,24 +83,21 @@ Item {
         Item {
             width: parent.width
             height: 6 * block.cellHeight
-            Repeater {
-                model: 42
-                delegate: YearDayOfMonthView {
-                    required property int index
-                    readonly property date day: Dates.plusDays(block.firstDate, index)
-                    x: (index % 7) * block.columnWidth
-                    y: Math.floor(index / 7) * block.cellHeight
-                    height: block.cellHeight
-                    date: day
-                    isSelectedMonth: Dates.month(day) === Dates.month(block.selectedDate)
-                    dayPadding: block.dayPadding
-                    columnWidth: block.columnWidth
-                    todayStyle: block.todayStyle
-                    isToday: {
-                        void Dates.today // evaluated again when the day changes
-                        return isSelectedMonth && PageGrids.yearCellIsToday(day, GlobalProperties.isDemo)
-                    }
-                }
+            YearMonthDays {
+                objectName: "yearMonthDays"
+                x: -overhang
+                y: -overhang
+                width: parent.width + 2 * overhang
+                height: parent.height + 2 * overhang
+                month: block.selectedDate
+                firstWeekday: Settings.firstWeekday
+                demo: GlobalProperties.isDemo
+                today: Dates.today
+                columnWidth: block.columnWidth
+                cellHeight: block.cellHeight
+                textColor: ActiveTheme.fontColor
+                todayTextColor: block.todayStyle ? block.todayStyle.textColor : ActiveTheme.dayHeaderTodayFontColor
+                todayFillColor: block.todayStyle ? block.todayStyle.fillColor : ActiveTheme.dayHeaderBackgroundTodayColor
             }
         }
     }

@@ -24,7 +24,6 @@ Item {
             y: (row.height - height) / 2
             width: implicitWidth
             height: implicitHeight
-            firstDate: Dates.startOfWeek(month, Settings.firstWeekday)
             selectedDate: month
             dayStringWidth: row.dayStringWidth
             dayPadding: row.dayPadding
