@@ -54,6 +54,9 @@ Item {
                 Text {
                     id: title
                     objectName: "monthTitle"
+                anchors.left: parent.left
+                // Set, so that right to left mirrors it whatever the text's own direction.
+                horizontalAlignment: Text.AlignLeft
                     y: titleRow.topPadding
                     width: titleRow.width - buttons.width - 20
                     text: page.titleText

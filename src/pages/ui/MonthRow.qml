@@ -26,13 +26,14 @@ Item {
             required property int index
             readonly property date day: Dates.plusDays(row.date, index)
             objectName: "monthDay_" + Dates.formatted(day, "yyyy-MM-dd")
-            x: index * row.width / 7
+            // Right to left, the week runs from the right edge like the weekday letters.
+            x: (row.LayoutMirroring.enabled ? 6 - index : index) * row.width / 7
             y: row.lineHeight
             width: row.width / 7
             height: row.cellHeight
             date: day
             isSelectedMonth: Dates.month(day) === Dates.month(row.selectedDate)
-            lastColumn: index === 6
+            lastColumn: index === (row.LayoutMirroring.enabled ? 0 : 6)
             regular: row.regular
             isToday: {
                 void Dates.today // evaluated again when the day changes

@@ -34,6 +34,7 @@ void YearMonthDays::setFirstWeekday(int weekday) { setInput(m_firstWeekday, week
 void YearMonthDays::setDemo(bool demo) { setInput(m_demo, demo, true); }
 void YearMonthDays::setToday(const QDateTime& today) { setInput(m_today, today, true); }
 void YearMonthDays::setColumnWidth(qreal width) { setInput(m_columnWidth, width, false); }
+void YearMonthDays::setMirrored(bool mirrored) { setInput(m_mirrored, mirrored, false); }
 void YearMonthDays::setCellHeight(qreal height) { setInput(m_cellHeight, height, false); }
 void YearMonthDays::setTextColor(const QColor& color) { setInput(m_textColor, color, false); }
 void YearMonthDays::setTodayTextColor(const QColor& color) { setInput(m_todayTextColor, color, false); }
@@ -79,7 +80,8 @@ void YearMonthDays::paint(QPainter* painter)
     for (int i = 0; i < m_texts.size(); ++i) {
         if (m_texts.at(i).isEmpty())
             continue;
-        const QRectF cell((i % 7) * m_columnWidth, (i / 7) * m_cellHeight, m_columnWidth, m_cellHeight);
+        const int column = m_mirrored ? 6 - i % 7 : i % 7;
+        const QRectF cell(column * m_columnWidth, (i / 7) * m_cellHeight, m_columnWidth, m_cellHeight);
         if (i == m_todayIndex) {
             const qreal d = qMin(cell.width(), cell.height()) + 6;
             painter->setPen(Qt::NoPen);

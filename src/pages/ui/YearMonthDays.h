@@ -21,6 +21,8 @@ class YearMonthDays : public QQuickPaintedItem {
     /// The current day; the today rule is evaluated against it.
     Q_PROPERTY(QDateTime today READ today WRITE setToday NOTIFY inputsChanged)
     Q_PROPERTY(qreal columnWidth READ columnWidth WRITE setColumnWidth NOTIFY inputsChanged)
+    /// Right to left: the week runs from the right edge.
+    Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY inputsChanged)
     Q_PROPERTY(qreal cellHeight READ cellHeight WRITE setCellHeight NOTIFY inputsChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY inputsChanged)
     Q_PROPERTY(QColor todayTextColor READ todayTextColor WRITE setTodayTextColor NOTIFY inputsChanged)
@@ -54,6 +56,8 @@ public:
     void setToday(const QDateTime& today);
     qreal columnWidth() const { return m_columnWidth; }
     void setColumnWidth(qreal width);
+    bool mirrored() const { return m_mirrored; }
+    void setMirrored(bool mirrored);
     qreal cellHeight() const { return m_cellHeight; }
     void setCellHeight(qreal height);
     QColor textColor() const { return m_textColor; }
@@ -80,6 +84,7 @@ private:
     QDateTime m_today;
     qreal m_columnWidth = 20;
     qreal m_cellHeight = 20;
+    bool m_mirrored = false;
     QColor m_textColor = Qt::black;
     QColor m_todayTextColor = Qt::white;
     QColor m_todayFillColor = Qt::gray;

@@ -94,6 +94,7 @@ Item {
                 demo: GlobalProperties.isDemo
                 today: Dates.today
                 columnWidth: block.columnWidth
+                mirrored: block.LayoutMirroring.enabled
                 cellHeight: block.cellHeight
                 textColor: ActiveTheme.fontColor
                 todayTextColor: block.todayStyle ? block.todayStyle.textColor : ActiveTheme.dayHeaderTodayFontColor

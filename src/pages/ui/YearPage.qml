@@ -59,6 +59,9 @@ Item {
             Text {
                 id: title
                 objectName: "yearTitle"
+                anchors.left: parent.left
+                // Set, so that right to left mirrors it whatever the text's own direction.
+                horizontalAlignment: Text.AlignLeft
                 width: titleRow.width - buttons.width - 20
                 text: page.titleText
                 color: ActiveTheme.fontColor

@@ -20,7 +20,8 @@ Item {
             required property int index
             readonly property date month: Dates.plusMonths(row.selectedDate, index)
             objectName: "yearMonth_" + Dates.formatted(month, "yyyy-MM")
-            x: (index + 0.5) * row.width / row.nrOfColumns - width / 2
+            readonly property int column: row.LayoutMirroring.enabled ? row.nrOfColumns - 1 - index : index
+            x: (column + 0.5) * row.width / row.nrOfColumns - width / 2
             y: (row.height - height) / 2
             width: implicitWidth
             height: implicitHeight

@@ -90,6 +90,16 @@ TEST(MonthYearTabs, ATapOnAMonthDayOpensThatDayOnTheDayTab)
         EXPECT_EQ(t.global()->tabSelection(), int(TabEnum::dayView));
         EXPECT_EQ(text(t.global()->selectedDate()), text(day));
     }
+    // From the keyboard: Enter on a focused day.
+    Tabs t(TabEnum::monthView, QSize(1366, 1024));
+    QQuickItem* cell = t.waitForItem(QStringLiteral("monthDay_2026-12-22"));
+    ASSERT_TRUE(cell);
+    t.app->window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.app->window));
+    cell->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.app->window, Qt::Key_Return);
+    EXPECT_EQ(t.global()->tabSelection(), int(TabEnum::dayView));
+    EXPECT_EQ(text(t.global()->selectedDate()), text(at(2026, 12, 22)));
 }
 
 TEST(MonthYearTabs, ACompactMonthDayShowsADotPerEventOfTheFilter)
