@@ -96,6 +96,12 @@ TEST(MonthYearTabs, ATapOnAMonthDayOpensThatDayOnTheDayTab)
     ASSERT_TRUE(cell);
     t.app->window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(t.app->window));
+    // A pointer resting on a day lays the hover fill behind it.
+    auto* hoverFill = cell->findChild<QQuickItem*>(QStringLiteral("hoverFill"));
+    ASSERT_TRUE(hoverFill);
+    EXPECT_FALSE(hoverFill->isVisible());
+    QTest::mouseMove(t.app->window, cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hoverFill->isVisible(); }));
     cell->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(t.app->window, Qt::Key_Return);
     EXPECT_EQ(t.global()->tabSelection(), int(TabEnum::dayView));
