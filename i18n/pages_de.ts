@@ -35,5 +35,7 @@
     <message id="TASK_NOT_SAVED_ERROR"><source>“%1” was not saved: %2</source><translation>„%1“ wurde nicht gespeichert: %2</translation></message>
     <message id="PAGES_WEEK_TITLE"><source>Week %1, %2</source><translation>Woche %1, %2</translation></message>
     <message id="PAGES_TURN_HINT"><source>Swipe, or use the arrow keys, Page Up and Page Down to turn the pages; Home goes to today.</source><translation>Wische, oder blättere mit den Pfeiltasten, Bild auf und Bild ab; Pos1 springt zu heute.</translation></message>
+    <message id="MONTH_DAY_EVENTS %@"><source>Events: %1</source><translation>Termine: %1</translation></message>
+    <message id="YEAR_MONTH_OPENS"><source>Opens the month</source><translation>Öffnet den Monat</translation></message>
 </context>
 </TS>

@@ -35,5 +35,7 @@
     <message id="TASK_NOT_SAVED_ERROR"><source>“%1” was not saved: %2</source><translation>“%1” was not saved: %2</translation></message>
     <message id="PAGES_WEEK_TITLE"><source>Week %1, %2</source><translation>Week %1, %2</translation></message>
     <message id="PAGES_TURN_HINT"><source>Swipe, or use the arrow keys, Page Up and Page Down to turn the pages; Home goes to today.</source><translation>Swipe, or use the arrow keys, Page Up and Page Down to turn the pages; Home goes to today.</translation></message>
+    <message id="MONTH_DAY_EVENTS %@"><source>Events: %1</source><translation>Events: %1</translation></message>
+    <message id="YEAR_MONTH_OPENS"><source>Opens the month</source><translation>Opens the month</translation></message>
 </context>
 </TS>

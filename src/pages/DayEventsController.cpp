@@ -7,6 +7,9 @@
 #include "settings/Settings.h"
 #include "settings/SortOption.h"
 
+#include <algorithm>
+#include <tuple>
+
 DayEventsController::DayEventsController(QObject* parent)
     : QObject(parent)
 {
@@ -63,6 +66,23 @@ void DayEventsController::setDemo(const Demo& demo)
     rebuildRows();
 }
 
+void DayEventsController::setFollowSortSettings(bool on)
+{
+    if (on == m_followSortSettings)
+        return;
+    m_followSortSettings = on;
+    if (m_fetched)
+        fetch();
+}
+
+void DayEventsController::setGroupByCalendarColor(bool on)
+{
+    if (on == m_groupByColor)
+        return;
+    m_groupByColor = on;
+    rebuildRows();
+}
+
 void DayEventsController::fetch()
 {
     m_fetched = true;
@@ -72,7 +92,8 @@ void DayEventsController::fetch()
         // a change of filter needs no new query.
         SortOption::Value primary = SortOption::startTime;
         SortOption::Value secondary = SortOption::calendar;
-        if (const Settings* settings = m_store->settings()) {
+        const Settings* settings = m_followSortSettings ? m_store->settings() : nullptr;
+        if (settings) {
             primary = SortOption::fromRaw(settings->primarySortSetting()).value_or(SortOption::startTime);
             secondary = SortOption::fromRaw(settings->secondarySortSetting()).value_or(SortOption::calendar);
         }
@@ -110,6 +131,15 @@ void DayEventsController::rebuildRows()
     for (const EventPtr& e : *source) {
         if (m_filter == EventFilter::both || EventTags::isTask(*e) == (m_filter == EventFilter::tasks))
             m_rows.append(e);
+    }
+    if (m_groupByColor) {
+        // Any order of the colour groups will do; within a group the day's order stays.
+        const auto colorKey = [](const EventPtr& e) {
+            const Rgba c = e->calendar ? e->calendar->color : Rgba{1, 0, 0, 1}; // shown red
+            return std::tuple(c.r, c.g, c.b, c.a);
+        };
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+            [&](const EventPtr& a, const EventPtr& b) { return colorKey(a) < colorKey(b); });
     }
     emit rowsChanged();
 }

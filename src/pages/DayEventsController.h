@@ -37,6 +37,14 @@ public:
     void setFilter(EventFilter::Value filter);
     Demo demo() const { return m_demo; }
     void setDemo(const Demo& demo);
+    /// Whether the day's events come in the user's sort order (the day and week lists) or
+    /// by start time and then calendar (the month page's cells).
+    bool followSortSettings() const { return m_followSortSettings; }
+    void setFollowSortSettings(bool on);
+    /// Whether the rows are regrouped, stably, by their calendar's colour, so that events of
+    /// one colour stand together (the month page's dots).
+    bool groupByCalendarColor() const { return m_groupByColor; }
+    void setGroupByCalendarColor(bool on);
 
     /// Fetches the day's events: when the list appears (again). A change of the sort
     /// settings reaches the list here.
@@ -66,6 +74,8 @@ private:
     QDateTime m_date;
     EventFilter::Value m_filter = EventFilter::both;
     Demo m_demo;
+    bool m_followSortSettings = true;
+    bool m_groupByColor = false;
     bool m_fetched = false;
     QList<EventPtr> m_events;
     QList<EventPtr> m_demoEvents;

@@ -2,12 +2,14 @@
 """Writes a realistic diary into a vdir folder, for screenshots and trying the pages by hand:
 three calendars with colours; tasks (open and done) and marker colours kept as tags at the
 head of the notes; all-day, multi-day and overlapping events; long titles; a weekly series;
-and one day with 30 events.
+one day with 30 events; and, for the month and year pages, a few events on most days of the
+three weeks before and the four weeks after that week.
 
     tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD)
 """
 import datetime as dt
 import pathlib
+import random
 import sys
 import uuid
 
@@ -90,6 +92,30 @@ def main():
     event(home, "Farmers' market", day(5, 9, 0), 90)
     event(home, "Brunch with Jonas and Mei", day(6, 11, 0), 120, marker="orange")
     event(home, "Plan next week", day(6, 18, 0), 30, task="open")
+
+    month_around(monday, home, work, family)
+
+
+def month_around(monday, home, work, family):
+    """One to five events on most days around the week (never in it), the same on every run."""
+    rng = random.Random(monday.toordinal())
+    titles = {home: ["Gym", "Groceries", "Laundry", "Yoga", "Water the plants", "Bike repair", "Book club"],
+              work: ["Sprint review", "Client call", "Team lunch", "Budget meeting", "Interviews", "Workshop",
+                     "Code review"],
+              family: ["School play", "Dinner at Oma's", "Swimming with Lea", "Parents' evening", "Zoo trip"]}
+    for offset in list(range(-21, 0)) + list(range(7, 35)):
+        d = monday + dt.timedelta(days=offset)
+        count = rng.choice([0, 1, 1, 2, 2, 3, 3, 4, 5])
+        for k in range(count):
+            cal = rng.choice([home, work, family])
+            title = rng.choice(titles[cal])
+            if rng.random() < 0.15:
+                event(cal, title, d, all_day_days=1, marker=rng.choice([None, "blue", "green"]))
+            else:
+                start = d + dt.timedelta(hours=rng.randint(7, 20), minutes=rng.choice([0, 15, 30, 45]))
+                event(cal, title, start, rng.choice([30, 45, 60, 90]),
+                      task=rng.choice([None, None, None, "open", "done"]),
+                      marker=rng.choice([None] * 6 + ["yellow", "orange"]))
 
 
 if __name__ == "__main__":

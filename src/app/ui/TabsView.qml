@@ -52,6 +52,8 @@ Item {
             // Switching tabs replaces the content: the old tab's views go, the new tab's appear.
             sourceComponent: {
                 switch (GlobalProperties.tabSelection) {
+                case TabEnum.yearView: return yearTab
+                case TabEnum.monthView: return monthTab
                 case TabEnum.weekView: return weekTab
                 case TabEnum.dayView: return dayTab
                 default: return emptyTab
@@ -60,6 +62,14 @@ Item {
         }
     }
 
+    Component {
+        id: yearTab
+        YearPagesView {}
+    }
+    Component {
+        id: monthTab
+        MonthPagesView {}
+    }
     Component {
         id: weekTab
         WeekPagesView {}

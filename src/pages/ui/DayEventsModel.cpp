@@ -189,6 +189,22 @@ void DayEventsModel::setDemoDataHasMarkerColors(bool on)
     setDemo(demo);
 }
 
+void DayEventsModel::setFollowSortSettings(bool on)
+{
+    if (on == m_controller.followSortSettings())
+        return;
+    m_controller.setFollowSortSettings(on);
+    emit followSortSettingsChanged();
+}
+
+void DayEventsModel::setGroupByCalendarColor(bool on)
+{
+    if (on == m_controller.groupByCalendarColor())
+        return;
+    m_controller.setGroupByCalendarColor(on);
+    emit groupByCalendarColorChanged();
+}
+
 void DayEventsModel::setShowEndTimes(bool on)
 {
     if (on == m_showEndTimes)

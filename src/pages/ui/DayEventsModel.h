@@ -29,6 +29,12 @@ class DayEventsModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(
         bool demoDataHasMarkerColors READ demoDataHasMarkerColors WRITE setDemoDataHasMarkerColors NOTIFY demoChanged)
     Q_PROPERTY(bool showEndTimes READ showEndTimes WRITE setShowEndTimes NOTIFY showEndTimesChanged)
+    /// The user's sort order (true) or start time then calendar (the month page).
+    Q_PROPERTY(bool followSortSettings READ followSortSettings WRITE setFollowSortSettings NOTIFY
+            followSortSettingsChanged)
+    /// Rows regrouped by calendar colour (the month page's dots).
+    Q_PROPERTY(bool groupByCalendarColor READ groupByCalendarColor WRITE setGroupByCalendarColor NOTIFY
+            groupByCalendarColorChanged)
     /// Rows show times (true) or titles alone.
     Q_PROPERTY(bool useTime READ useTime WRITE setUseTime NOTIFY useTimeChanged)
     /// Marker colours take their dark values.
@@ -74,6 +80,10 @@ public:
     void setIsTaskDemo(bool on);
     bool demoDataHasMarkerColors() const { return m_controller.demo().withMarkers; }
     void setDemoDataHasMarkerColors(bool on);
+    bool followSortSettings() const { return m_controller.followSortSettings(); }
+    void setFollowSortSettings(bool on);
+    bool groupByCalendarColor() const { return m_controller.groupByCalendarColor(); }
+    void setGroupByCalendarColor(bool on);
     bool showEndTimes() const { return m_showEndTimes; }
     void setShowEndTimes(bool on);
     bool useTime() const { return m_useTime; }
@@ -101,6 +111,8 @@ signals:
     void dateChanged();
     void eventFilterChanged();
     void demoChanged();
+    void followSortSettingsChanged();
+    void groupByCalendarColorChanged();
     void showEndTimesChanged();
     void useTimeChanged();
     void darkAppearanceChanged();

@@ -1,9 +1,12 @@
 #include "PageGrids.h"
+#include "YearMonthDays.h"
 
 #include "pages/MonthGrid.h"
 #include "pages/YearLayout.h"
 #include "util/Clock.h"
 #include "util/DateUtils.h"
+
+#include <QFontMetricsF>
 
 QDateTime PageGrids::monthFirstDate(const QDateTime& pageDate, int firstWeekday)
 {
@@ -42,4 +45,16 @@ bool PageGrids::yearCellIsToday(const QDateTime& day, bool demo)
     const QDateTime now = Clock::now();
     return YearLayout::isToday(DateUtils::year(day), DateUtils::month(day), DateUtils::dayOfMonth(day), demo,
                                DateUtils::year(now), DateUtils::month(now), DateUtils::dayOfMonth(now));
+}
+
+qreal PageGrids::yearDayStringWidth()
+{
+    static const qreal width = [] {
+        const QFontMetricsF metrics(YearMonthDays::dayFont());
+        qreal widest = 0;
+        for (int day = 1; day <= 31; ++day)
+            widest = qMax(widest, metrics.horizontalAdvance(QString::number(day)));
+        return widest;
+    }();
+    return width;
 }

@@ -27,4 +27,7 @@ public:
     Q_INVOKABLE static QVariantMap yearLayout(double width, double height);
     /// Whether a day inside its month wears the year page's today circle (5 May in demo mode).
     Q_INVOKABLE static bool yearCellIsToday(const QDateTime& day, bool demo);
+    /// The widest of the day numbers "1" … "31" in the year page's 8-point font, measured
+    /// once per process.
+    Q_INVOKABLE static qreal yearDayStringWidth();
 };

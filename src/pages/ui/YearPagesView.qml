@@ -5,8 +5,8 @@ import Quillora
 Item {
     id: view
 
-    // The year page (pageDate, pageFirst, pageLeft).
-    required property Component pageComponent
+    // `YearPage` unless a caller brings its own page (pageDate, pageFirst, pageLeft).
+    property Component pageComponent: Qt.createComponent("YearPage.qml")
     property int layoutDirection: Qt.application.layoutDirection
     readonly property alias turner: turner
 

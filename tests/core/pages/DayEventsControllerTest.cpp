@@ -136,6 +136,28 @@ TEST_F(DayEventsControllerTest, FilterAndDemoApplyAtOnce)
     EXPECT_EQ(titles(c), (QStringList{"Trip", "Buy milk", "Standup", "Review", "Bins out"}));
 }
 
+TEST_F(DayEventsControllerTest, MonthCellsIgnoreTheSortSettingsAndDotsGroupByColour)
+{
+    settings->setPrimarySortSetting(SortOption::alphabetical);
+    DayEventsController c;
+    c.setStore(store.get());
+    c.setDate(day);
+    c.setFollowSortSettings(false);
+    c.fetch();
+    EXPECT_EQ(titles(c), (QStringList{"Trip", "Buy milk", "Standup", "Review", "Bins out"}));
+
+    // Work (#3366CC) sorts before home (#CC3333); each colour keeps the day's order.
+    c.setGroupByCalendarColor(true);
+    EXPECT_EQ(titles(c), (QStringList{"Standup", "Review", "Trip", "Buy milk", "Bins out"}));
+    c.setFilter(EventFilter::events);
+    EXPECT_EQ(titles(c), (QStringList{"Standup", "Review", "Trip"}));
+
+    c.setFollowSortSettings(true);
+    c.setFilter(EventFilter::both);
+    c.setGroupByCalendarColor(false);
+    EXPECT_EQ(titles(c), (QStringList{"Bins out", "Buy milk", "Review", "Standup", "Trip"}));
+}
+
 TEST_F(DayEventsControllerTest, ToggleSavesOnTheNextTurnAndARefusalRestoresTheNotes)
 {
     DayEventsController c;

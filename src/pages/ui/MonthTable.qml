@@ -1,0 +1,28 @@
+import QtQuick
+import Quillora
+
+// The month page's grid: the weeks from the week holding the month's first day, four to six
+// rows sharing the height.
+Item {
+    id: table
+
+    property date firstDate
+    property date selectedDate
+    property int rowCount: 6
+    property bool regular: true
+
+    Repeater {
+        model: table.rowCount
+        delegate: MonthRow {
+            required property int index
+            readonly property real pitch: (table.height - (table.regular ? 0.5 : 0)) / table.rowCount
+            y: index * pitch
+            width: table.width
+            height: pitch + (closing ? 0.5 : 0)
+            date: Dates.plusDays(table.firstDate, 7 * index)
+            selectedDate: table.selectedDate
+            regular: table.regular
+            closing: table.regular && index === table.rowCount - 1
+        }
+    }
+}
