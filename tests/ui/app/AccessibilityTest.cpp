@@ -83,3 +83,43 @@ TEST(Accessibility, TabsAreChosenFromTheKeyboard)
     // The focused tab shows it.
     EXPECT_TRUE(dayTab->hasActiveFocus());
 }
+
+// Keyboard alone: turn the week with Page Down, Tab to a day's title bar (a button named by
+// its date), Enter opens that day on the day tab.
+TEST(Accessibility, AWeekIsTurnedAndADayOpenedFromTheKeyboard)
+{
+    TestEnvironment env;
+    seedSettings(env, R"({"welcomeSeen": true, "firstWeekday": 2})");
+    App app(QSize(1366, 1024));
+    ASSERT_TRUE(app.window);
+    GlobalProperties* global = app.context.globalProperties();
+    global->setSelectedDate(QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(app.item("weekPageTurner")); }));
+    QQuickItem* turner = app.item("weekPageTurner");
+    turner->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(app.window, Qt::Key_PageDown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global->selectedDate().date() == QDate(2026, 12, 21); }));
+    QAccessible::setActive(true);
+
+    // Tab on until a title bar has the focus; it is read out as a button with its date.
+    QQuickItem* focused = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(app.window, Qt::Key_Tab);
+        focused = app.window->activeFocusItem();
+        if (focused && QByteArray(focused->metaObject()->className()).startsWith("DayTitleBar"))
+            break;
+        focused = nullptr;
+    }
+    ASSERT_TRUE(focused) << "no title bar is reached with Tab";
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
+    const QDate day = focused->property("date").toDateTime().date();
+    EXPECT_GE(day, QDate(2026, 12, 21));
+    EXPECT_LE(day, QDate(2026, 12, 27));
+    EXPECT_TRUE(iface->text(QAccessible::Name).contains(QString::number(day.day()))) << qPrintable(iface->text(QAccessible::Name));
+
+    QTest::keyClick(app.window, Qt::Key_Return);
+    EXPECT_EQ(global->tabSelection(), int(TabEnum::dayView));
+    EXPECT_EQ(global->selectedDate().date(), day);
+}
