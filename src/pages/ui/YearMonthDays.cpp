@@ -23,7 +23,9 @@ template <typename T> void YearMonthDays::setInput(T& field, const T& value, boo
     if (field == value)
         return;
     field = value;
-    if (daysToo)
+    // While the item is being made its inputs arrive one by one: the days are worked out
+    // once, when it is complete.
+    if (daysToo && isComponentComplete())
         recomputeDays();
     update();
     emit inputsChanged();
@@ -39,6 +41,12 @@ void YearMonthDays::setCellHeight(qreal height) { setInput(m_cellHeight, height,
 void YearMonthDays::setTextColor(const QColor& color) { setInput(m_textColor, color, false); }
 void YearMonthDays::setTodayTextColor(const QColor& color) { setInput(m_todayTextColor, color, false); }
 void YearMonthDays::setTodayFillColor(const QColor& color) { setInput(m_todayFillColor, color, false); }
+
+void YearMonthDays::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    recomputeDays();
+}
 
 void YearMonthDays::recomputeDays()
 {

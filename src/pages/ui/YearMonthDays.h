@@ -70,6 +70,9 @@ public:
     qreal overhang() const { return circleOverhang; }
     QStringList dayTexts() const { return m_texts; }
 
+protected:
+    void componentComplete() override;
+
 signals:
     void inputsChanged();
     void daysChanged();
