@@ -88,8 +88,10 @@ Item {
             anchors.bottom: parent.bottom
             width: content.width
 
+            // Months are made once the space has its size: the layout depends on it, and
+            // months made for the layout of an empty space would be made again at once.
             Repeater {
-                model: page.layout.rows
+                model: months.width > 0 && months.height > 0 ? page.layout.rows : 0
                 delegate: YearRow {
                     required property int index
                     readonly property real pitch: months.height / page.layout.rows
