@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the week and day pages of the sample diary in the themes, sizes and locales a
+# Renders the year, month, week and day pages of the sample diary in the themes, sizes and locales a
 # designer wants to look at, into OUT_DIR.
 #
 #     tools/sample-diary/screenshots.sh OUT_DIR [QUILLORA]
@@ -61,3 +61,17 @@ done
 for size in $phone $tablet; do
     shot "day-dynamicDefault-$size-friday" day $size dynamicDefault --date 2026-12-18
 done
+
+# Month pages: dots on a phone, lists on a tablet; year pages upright, on their side and wide,
+# and in a locale whose week starts on Sunday.
+for theme in lightSunny darkSpace customColor; do
+    for size in $phone $tablet; do
+        shot "month-$theme-$size" month $size $theme
+    done
+    for size in 768x1024 $tablet 2732x1024; do
+        shot "year-$theme-$size" year $size $theme
+    done
+done
+shot "year-dynamicDefault-$tablet-en_US" year $tablet dynamicDefault --locale en_US
+shot "year-dynamicDefault-$tablet-de_DE" year $tablet dynamicDefault --locale de_DE
+shot "month-dynamicDefault-$tablet-he_IL" month $tablet dynamicDefault --locale he_IL
