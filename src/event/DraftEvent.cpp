@@ -225,7 +225,13 @@ void DraftEvent::applyTo(Event& event) const
     event.endDate = m_isReminder ? m_startDate : m_endDate;
     if (m_isAllDay) {
         event.startDate = event.startDate.toLocalTime().date().startOfDay();
-        const QDateTime end = event.endDate.toLocalTime().date().startOfDay();
+        // A draft made late in the evening ends at midnight after the last day (see
+        // `initFromEvent`); that midnight still belongs to the day before.
+        const QDateTime endLocal = event.endDate.toLocalTime();
+        QDate endDay = endLocal.date();
+        if (endLocal.time() == QTime(0, 0) && endDay > event.startDate.toLocalTime().date())
+            endDay = endDay.addDays(-1);
+        const QDateTime end = endDay.startOfDay();
         event.endDate = end.isValid() ? end.addSecs(3600) : Clock::now();
     }
     const bool emptyPlace = !m_structuredLocation || (m_structuredLocation->title.isEmpty() && !m_structuredLocation->hasCoordinate());
