@@ -343,6 +343,42 @@ QUrl DraftEvent::mapsUrl(double latitude, double longitude) const
     return url;
 }
 
+QUrl DraftEvent::mapsWebUrl(double latitude, double longitude) const
+{
+    const QString lat = QString::number(latitude, 'f', 6);
+    const QString lon = QString::number(longitude, 'f', 6);
+    QUrl url(QStringLiteral("https://www.openstreetmap.org/"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("mlat"), lat);
+    query.addQueryItem(QStringLiteral("mlon"), lon);
+    url.setQuery(query);
+    url.setFragment(QStringLiteral("map=12/%1/%2").arg(lat, lon));
+    return url;
+}
+
+bool DraftEvent::needsSaveOnClose(const QVariant& event) const
+{
+    const EventPtr e = event.value<EventPtr>();
+    if (!e)
+        return false;
+    return !e->title || *e->title != m_title || EventTags::isCompleted(*e) != m_isChecked;
+}
+
+QString DraftEvent::respondToInvitation(const QVariant& event, int status)
+{
+    QString why;
+    const EventPtr e = event.value<EventPtr>();
+    if (e && m_store && m_hasAttendees && canRespond()) {
+        const StoreResult r = m_store->eventStore()->respondToInvitation(e, Participant::Status(status), EventSpan::ThisEvent);
+        if (succeeded(r))
+            setAttendees(e->attendees);
+        else
+            why = describe(std::get<StoreError>(r));
+    }
+    setRefreshCount(m_refreshCount + 1);
+    return why;
+}
+
 QList<Alarm> DraftEvent::defaultAlarms() const
 {
     QList<Alarm> out;

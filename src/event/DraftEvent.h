@@ -115,6 +115,15 @@ public:
     /// Where "open in maps" goes for a coordinate: a geo: URI named after `location`, with
     /// a zoom that shows about 10 km around the point.
     Q_INVOKABLE QUrl mapsUrl(double latitude, double longitude) const;
+    /// The same place on openstreetmap.org, for systems without a maps application.
+    Q_INVOKABLE QUrl mapsWebUrl(double latitude, double longitude) const;
+    /// Whether the event dialog saves when it closes: the title or the task's completion
+    /// differs from the stored `event` (an `EventPtr` in a QVariant), or it has no title.
+    Q_INVOKABLE bool needsSaveOnClose(const QVariant& event) const;
+    /// Answers an invitation (`status` a `Participant::Status` value) when the user can
+    /// respond, takes the answer into `attendees`, and raises `refreshCount` in any case.
+    /// Returns "" on success, else why it failed.
+    Q_INVOKABLE QString respondToInvitation(const QVariant& event, int status);
     /// The alarms of the "defaultAlarm1" and "defaultAlarm2" settings, in that order (-1: none).
     QList<Alarm> defaultAlarms() const;
 

@@ -142,6 +142,24 @@ TEST_F(DraftEventTest, OnlyInviteesOfSomeoneElsesEventCanRespond)
     }
 }
 
+TEST_F(DraftEventTest, DialogSavesOnCloseOnlyForANewTitleOrCompletion)
+{
+    const auto stored = std::make_shared<Event>();
+    stored->title = QStringLiteral("Call");
+    stored->notes = QStringLiteral("@task:unfinished\n");
+    DraftEvent draft(connection.get());
+    draft.initFromEvent(*stored);
+    EXPECT_FALSE(draft.needsSaveOnClose(QVariant::fromValue(stored)));
+    draft.setIsChecked(true);
+    EXPECT_TRUE(draft.needsSaveOnClose(QVariant::fromValue(stored)));
+    draft.setIsChecked(false);
+    draft.setTitle(QStringLiteral("Call back"));
+    EXPECT_TRUE(draft.needsSaveOnClose(QVariant::fromValue(stored)));
+    stored->title.reset();
+    draft.setTitle({});
+    EXPECT_TRUE(draft.needsSaveOnClose(QVariant::fromValue(stored)));
+}
+
 TEST_F(DraftEventTest, CopyingValuesAnnouncesTheChangedFields)
 {
     DraftEvent typed(connection.get());

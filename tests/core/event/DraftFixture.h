@@ -36,6 +36,7 @@ protected:
         writeFile(QStringLiteral("displayname"), "Work");
         suite = std::make_unique<SettingsSuite>(env.configHome() + QStringLiteral("/settings.json"));
         settings = std::make_unique<Settings>(suite.get());
+        settings->setUserEmailAddresses({QStringLiteral("me@example.org")});
         open();
     }
     void TearDown() override { Clock::setFixedNow({}); }
@@ -45,7 +46,6 @@ protected:
         EventStore::Options o;
         o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
         o.extraVdirRoots = {env.root() + QStringLiteral("/vdir")};
-        o.userEmailAddresses = {QStringLiteral("me@example.org")};
         o.refreshIntervalMs = 0;
         connection.reset();
         connection = std::make_unique<EventStoreSingleton>(o, settings.get());

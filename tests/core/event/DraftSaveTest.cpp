@@ -189,6 +189,28 @@ TEST_F(DraftSaveTest, RefusedSaveKeepsTheDraftAndSaysWhy)
     }
 }
 
+TEST_F(DraftSaveTest, AnsweringAnInvitationWritesTheUsersStatus)
+{
+    writeIcs(QStringLiteral("invite.ics"),
+             {QStringLiteral("UID:invite\nSUMMARY:Review\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
+                             "DTEND;TZID=Europe/Berlin:20261216T100000\nORGANIZER;CN=Boss:mailto:boss@example.org\n"
+                             "ATTENDEE;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@example.org")});
+    open();
+    const EventPtr e = eventsOn(QDate(2026, 12, 16)).value(0);
+    ASSERT_TRUE(e);
+    DraftEvent draft(connection.get());
+    draft.initFromEvent(QVariant::fromValue(e));
+    ASSERT_TRUE(draft.canRespond());
+    EXPECT_TRUE(draft.isReadOnly());
+    EXPECT_EQ(draft.respondToInvitation(QVariant::fromValue(e), int(Participant::Status::Accepted)), QString());
+    EXPECT_EQ(draft.currentUserStatus(), int(Participant::Status::Accepted));
+    EXPECT_EQ(draft.refreshCount(), 1);
+    const QStringList lines = files().value(QStringLiteral("invite.ics"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.startsWith(QStringLiteral("ATTENDEE")) && l.contains(QStringLiteral("PARTSTAT=ACCEPTED"));
+    })) << lines.join(QLatin1Char('|'));
+}
+
 TEST_F(DraftSaveTest, EndBeforeStartIsRefused)
 {
     DraftEvent draft(connection.get());
