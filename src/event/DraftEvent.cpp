@@ -248,11 +248,13 @@ void DraftEvent::applyTo(Event& event) const
     event.notes = notes.isEmpty() ? std::nullopt : std::optional<QString>(notes);
     event.URL = m_url;
     event.attendees = m_attendees;
-    QList<Alarm> alarms = m_alarms;
+    // Alarms the draft does not hold stay with the event; unchanged alarms stay in place.
+    QList<Alarm> editable;
+    QList<Alarm> others;
     for (const Alarm& a : std::as_const(event.alarms))
-        if (!isEditable(a))
-            alarms << a;
-    event.alarms = alarms;
+        (isEditable(a) ? editable : others) << a;
+    if (editable != m_alarms)
+        event.alarms = m_alarms + others;
     if (!m_hasRecurrenceRules)
         event.recurrenceRules.clear();
     else if (isRecurrenceChanged())
@@ -285,9 +287,9 @@ QString DraftEvent::saveEvent(const QVariant& event, int span)
     return succeeded(r) ? QString() : describe(std::get<StoreError>(r));
 }
 
-void DraftEvent::saveAsNewEvent()
+NewEventSave* DraftEvent::saveAsNewEvent()
 {
-    NewEventSave::start(this);
+    return NewEventSave::start(this);
 }
 
 bool DraftEvent::isRecurrenceChanged() const

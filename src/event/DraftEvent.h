@@ -3,6 +3,7 @@
 #include "calendar/EventStore.h"
 #include "calendar/MarkerColorEnum.h"
 #include "event/DraftRecurrenceRule.h"
+#include "event/NewEventSave.h"
 
 #include <QDateTime>
 #include <QList>
@@ -98,8 +99,9 @@ public:
     /// future ones). Returns "" on success, else why the save failed.
     Q_INVOKABLE QString saveEvent(const QVariant& event, int span);
     /// The new-event dialog's Done: saves a copy of this draft as a new event on the next
-    /// turn of the event loop, and again a little later (see `NewEventSave`).
-    Q_INVOKABLE void saveAsNewEvent();
+    /// turn of the event loop, and again a little later. The returned sequence tells how the
+    /// first save went (`firstSaveDone`) and ends by itself; null without a store.
+    Q_INVOKABLE NewEventSave* saveAsNewEvent();
 
     /// Whether saving would change the event's recurrence (switched off, or a rule other
     /// than its first one).

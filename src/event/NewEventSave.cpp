@@ -4,6 +4,7 @@
 #include "event/DraftEvent.h"
 #include "event/StdoutLine.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 NewEventSave* NewEventSave::start(DraftEvent* draft, int secondSaveDelayMs)
@@ -15,8 +16,11 @@ NewEventSave* NewEventSave::start(DraftEvent* draft, int secondSaveDelayMs)
     return save;
 }
 
+// Owned by the application until it ends, so neither the closing dialog nor QML's garbage
+// collector takes it away.
 NewEventSave::NewEventSave(DraftEvent* draft, int delayMs)
-    : m_draft(new DraftEvent(draft->store(), this))
+    : QObject(QCoreApplication::instance())
+    , m_draft(new DraftEvent(draft->store(), this))
     , m_delayMs(delayMs)
 {
     m_draft->copyValues(draft);

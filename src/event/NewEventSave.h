@@ -3,7 +3,6 @@
 #include "calendar/Event.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 class DraftEvent;

@@ -72,6 +72,10 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
     e.endDate = local(QStringLiteral("2026-12-15T19:30:00"));
     e.notes = QStringLiteral("@task:completed\n@color:pink\nBring towel");
     e.recurrenceRules = {weekly, yearly};
+    Alarm placeholder;
+    placeholder.absoluteDate = local(QStringLiteral("1976-04-01T02:55:45"));
+    placeholder.isPlaceholder = true;
+    e.alarms = {placeholder, Alarm::withOffset(-600)};
 
     DraftEvent draft(connection.get());
     draft.initFromEvent(e);
@@ -86,6 +90,8 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
     EXPECT_EQ(unchanged.notes, e.notes);
     EXPECT_EQ(unchanged.recurrenceRules, e.recurrenceRules);
     EXPECT_EQ(unchanged.endDate, e.startDate); // a task has no duration
+    EXPECT_EQ(unchanged.alarms, e.alarms);
+    EXPECT_EQ(draft.alarmOffsets(), QList<int>{-600});
 
     draft.setTitle({});
     draft.setIsReminder(false);
@@ -101,6 +107,11 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
     ASSERT_EQ(changed.recurrenceRules.size(), 2);
     EXPECT_EQ(changed.recurrenceRules[0].frequency, RecurrenceRule::Frequency::Monthly);
     EXPECT_EQ(changed.recurrenceRules[1], yearly);
+
+    draft.setAlarmOffsets({-300});
+    Event alarmed = e;
+    draft.applyTo(alarmed);
+    EXPECT_EQ(alarmed.alarms, (QList<Alarm>{Alarm::withOffset(-300), placeholder}));
 
     draft.setHasRecurrenceRules(false);
     EXPECT_TRUE(draft.isRecurrenceChanged());
