@@ -76,7 +76,7 @@ public:
     EventPtr calendarItem(const QString& calendarItemIdentifier) const;
 
     /// Saves `event` (a new one into its calendar, or the default calendar). Refuses an event
-    /// without a start or one that ends before it starts.
+    /// without a start, and one given an end before its start.
     StoreResult save(const EventPtr& event, EventSpan span);
     StoreResult remove(const EventPtr& event, EventSpan span);
     /// Sets the current user's participation status on an invitation and saves it.

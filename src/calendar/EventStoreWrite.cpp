@@ -449,8 +449,15 @@ StoreResult EventStore::save(const EventPtr& event, EventSpan span)
         return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("no calendar access")};
     if (!event || !event->startDate.isValid())
         return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("the event has no start date")};
-    if (event->endDate.isValid() && event->endDate < event->startDate)
-        return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("the event ends before it starts")};
+    if (event->endDate.isValid() && event->endDate < event->startDate) {
+        // Times read that way from another program's file are left alone; new ones are refused.
+        const bool asRead = event->storeRef && [&] {
+            const Event before = Private::asRead(*event->storeRef);
+            return before.startDate == event->startDate && before.endDate == event->endDate;
+        }();
+        if (!asRead)
+            return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("the event ends before it starts")};
+    }
     if (!event->storeRef)
         return d->saveNew(this, event);
     return d->change(this, event, span, false);
