@@ -57,8 +57,7 @@ void DraftEvent::setStore(EventStoreSingleton* store)
     emit storeChanged();
 }
 
-template<typename T>
-void DraftEvent::assign(T& field, const T& value, void (DraftEvent::*changed)())
+template <typename T> void DraftEvent::assign(T& field, const T& value, void (DraftEvent::*changed)())
 {
     if (field == value)
         return;
@@ -71,7 +70,7 @@ void DraftEvent::resetFields()
     setIsAllDay(false);
     setStartDate({});
     setEndDate({});
-    setStructuredLocation(StructuredLocation{});
+    setStructuredLocation(StructuredLocation {});
     setAvailability(int(Event::Availability::Busy));
     setCalendarItemIdentifier({});
     setCalendar({});
@@ -175,7 +174,8 @@ void DraftEvent::initFromEvent(const Event& e)
     setIsChecked(EventTags::isCompleted(e));
     setMarkerColor(EventTags::markerColor(e).value_or(MarkerColorEnum::clear));
     setIsReadOnly(EventStore::isReadOnly(e));
-    setHasRecurrenceEndToggle(!e.recurrenceRules.isEmpty() && e.recurrenceRules.constFirst().recurrenceEnd.endDate.isValid());
+    setHasRecurrenceEndToggle(
+        !e.recurrenceRules.isEmpty() && e.recurrenceRules.constFirst().recurrenceEnd.endDate.isValid());
 }
 
 void DraftEvent::copyValues(DraftEvent* o)
@@ -234,7 +234,8 @@ void DraftEvent::applyTo(Event& event) const
         const QDateTime end = endDay.startOfDay();
         event.endDate = end.isValid() ? end.addSecs(3600) : Clock::now();
     }
-    const bool emptyPlace = !m_structuredLocation || (m_structuredLocation->title.isEmpty() && !m_structuredLocation->hasCoordinate());
+    const bool emptyPlace
+        = !m_structuredLocation || (m_structuredLocation->title.isEmpty() && !m_structuredLocation->hasCoordinate());
     event.structuredLocation = emptyPlace ? std::nullopt : m_structuredLocation;
     event.calendar = m_calendar;
     if (event.availability != Event::Availability::NotSupported)
@@ -244,7 +245,8 @@ void DraftEvent::applyTo(Event& event) const
         title = qtTrId("NEW_EVENT"); // the current language, English where it has no text
     event.title = title;
     event.location = m_location.isEmpty() ? std::nullopt : std::optional<QString>(m_location);
-    const QString notes = EventTags::composeNotes(m_notes, m_isReminder, m_isChecked, MarkerColorEnum::Value(m_markerColor));
+    const QString notes
+        = EventTags::composeNotes(m_notes, m_isReminder, m_isChecked, MarkerColorEnum::Value(m_markerColor));
     event.notes = notes.isEmpty() ? std::nullopt : std::optional<QString>(notes);
     event.URL = m_url;
     event.attendees = m_attendees;
@@ -265,9 +267,9 @@ StoreResult DraftEvent::save(const EventPtr& event, EventSpan span)
 {
     StoreResult result;
     if (!event)
-        result = StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("no event to save into")};
+        result = StoreError { StoreError::Kind::InvalidEvent, QStringLiteral("no event to save into") };
     else if (!m_store)
-        result = StoreError{StoreError::Kind::NotFound, QStringLiteral("no calendar store")};
+        result = StoreError { StoreError::Kind::NotFound, QStringLiteral("no calendar store") };
     if (succeeded(result)) {
         // Saved through a copy, so a refused save leaves the caller's event as the store has it.
         auto working = std::make_shared<Event>(*event);
@@ -339,7 +341,8 @@ QUrl DraftEvent::mapsUrl(double latitude, double longitude) const
     const QString point = QString::number(latitude, 'f', 6) + QLatin1Char(',') + QString::number(longitude, 'f', 6);
     QUrl url(QStringLiteral("geo:") + point);
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("q"), m_location.isEmpty() ? point : point + QLatin1Char('(') + m_location + QLatin1Char(')'));
+    query.addQueryItem(
+        QStringLiteral("q"), m_location.isEmpty() ? point : point + QLatin1Char('(') + m_location + QLatin1Char(')'));
     query.addQueryItem(QStringLiteral("z"), QStringLiteral("12")); // about 10 km across
     url.setQuery(query);
     return url;
@@ -371,7 +374,8 @@ QString DraftEvent::respondToInvitation(const QVariant& event, int status)
     QString why;
     const EventPtr e = event.value<EventPtr>();
     if (e && m_store && m_hasAttendees && canRespond()) {
-        const StoreResult r = m_store->eventStore()->respondToInvitation(e, Participant::Status(status), EventSpan::ThisEvent);
+        const StoreResult r
+            = m_store->eventStore()->respondToInvitation(e, Participant::Status(status), EventSpan::ThisEvent);
         if (succeeded(r))
             setAttendees(e->attendees);
         else
@@ -386,52 +390,106 @@ QList<Alarm> DraftEvent::defaultAlarms() const
     QList<Alarm> out;
     if (!m_store || !m_store->settings())
         return out;
-    for (int offset : {m_store->settings()->defaultAlarm1(), m_store->settings()->defaultAlarm2()})
+    for (int offset : { m_store->settings()->defaultAlarm1(), m_store->settings()->defaultAlarm2() })
         if (offset != -1)
             out << Alarm::withOffset(offset);
     return out;
 }
 
 // Field setters: each announces a real change only.
-void DraftEvent::setIsAllDay(bool v) { assign(m_isAllDay, v, &DraftEvent::isAllDayChanged); }
-void DraftEvent::setStartDate(const QDateTime& v) { assign(m_startDate, v, &DraftEvent::startDateChanged); }
-void DraftEvent::setEndDate(const QDateTime& v) { assign(m_endDate, v, &DraftEvent::endDateChanged); }
+void DraftEvent::setIsAllDay(bool v)
+{
+    assign(m_isAllDay, v, &DraftEvent::isAllDayChanged);
+}
+void DraftEvent::setStartDate(const QDateTime& v)
+{
+    assign(m_startDate, v, &DraftEvent::startDateChanged);
+}
+void DraftEvent::setEndDate(const QDateTime& v)
+{
+    assign(m_endDate, v, &DraftEvent::endDateChanged);
+}
 void DraftEvent::setStructuredLocation(const std::optional<StructuredLocation>& v)
 {
     assign(m_structuredLocation, v, &DraftEvent::structuredLocationChanged);
 }
 void DraftEvent::setStructuredLocationValue(const QString& title, bool hasCoordinate, double latitude, double longitude)
 {
-    StructuredLocation place{title, std::nullopt, std::nullopt};
+    StructuredLocation place { title, std::nullopt, std::nullopt };
     if (hasCoordinate) {
         place.latitude = latitude;
         place.longitude = longitude;
     }
     setStructuredLocation(place);
 }
-void DraftEvent::setAvailability(int v) { assign(m_availability, v, &DraftEvent::availabilityChanged); }
+void DraftEvent::setAvailability(int v)
+{
+    assign(m_availability, v, &DraftEvent::availabilityChanged);
+}
 void DraftEvent::setCalendarItemIdentifier(const QString& v)
 {
     assign(m_calendarItemIdentifier, v, &DraftEvent::calendarItemIdentifierChanged);
 }
-void DraftEvent::setCalendar(const CalendarPtr& v) { assign(m_calendar, v, &DraftEvent::calendarChanged); }
+void DraftEvent::setCalendar(const CalendarPtr& v)
+{
+    assign(m_calendar, v, &DraftEvent::calendarChanged);
+}
 void DraftEvent::setCalendarIdentifier(const QString& id)
 {
     setCalendar(m_store && !id.isEmpty() ? m_store->eventStore()->calendarWithIdentifier(id) : CalendarPtr());
 }
-void DraftEvent::setTitle(const QString& v) { assign(m_title, v, &DraftEvent::titleChanged); }
-void DraftEvent::setLocation(const QString& v) { assign(m_location, v, &DraftEvent::locationChanged); }
-void DraftEvent::setNotes(const QString& v) { assign(m_notes, v, &DraftEvent::notesChanged); }
-void DraftEvent::setUrl(const QUrl& v) { assign(m_url, v, &DraftEvent::urlChanged); }
-void DraftEvent::setLastModifiedDate(const QDateTime& v) { assign(m_lastModifiedDate, v, &DraftEvent::lastModifiedDateChanged); }
-void DraftEvent::setCreationDate(const QDateTime& v) { assign(m_creationDate, v, &DraftEvent::creationDateChanged); }
-void DraftEvent::setTimeZone(const QString& v) { assign(m_timeZone, v.toUtf8(), &DraftEvent::timeZoneChanged); }
-void DraftEvent::setHasAlarms(bool v) { assign(m_hasAlarms, v, &DraftEvent::hasAlarmsChanged); }
-void DraftEvent::setHasRecurrenceRules(bool v) { assign(m_hasRecurrenceRules, v, &DraftEvent::hasRecurrenceRulesChanged); }
-void DraftEvent::setHasAttendees(bool v) { assign(m_hasAttendees, v, &DraftEvent::hasAttendeesChanged); }
-void DraftEvent::setHasNotes(bool v) { assign(m_hasNotes, v, &DraftEvent::hasNotesChanged); }
-void DraftEvent::setAttendees(const QList<Participant>& v) { assign(m_attendees, v, &DraftEvent::attendeesChanged); }
-void DraftEvent::setAlarms(const QList<Alarm>& v) { assign(m_alarms, v, &DraftEvent::alarmsChanged); }
+void DraftEvent::setTitle(const QString& v)
+{
+    assign(m_title, v, &DraftEvent::titleChanged);
+}
+void DraftEvent::setLocation(const QString& v)
+{
+    assign(m_location, v, &DraftEvent::locationChanged);
+}
+void DraftEvent::setNotes(const QString& v)
+{
+    assign(m_notes, v, &DraftEvent::notesChanged);
+}
+void DraftEvent::setUrl(const QUrl& v)
+{
+    assign(m_url, v, &DraftEvent::urlChanged);
+}
+void DraftEvent::setLastModifiedDate(const QDateTime& v)
+{
+    assign(m_lastModifiedDate, v, &DraftEvent::lastModifiedDateChanged);
+}
+void DraftEvent::setCreationDate(const QDateTime& v)
+{
+    assign(m_creationDate, v, &DraftEvent::creationDateChanged);
+}
+void DraftEvent::setTimeZone(const QString& v)
+{
+    assign(m_timeZone, v.toUtf8(), &DraftEvent::timeZoneChanged);
+}
+void DraftEvent::setHasAlarms(bool v)
+{
+    assign(m_hasAlarms, v, &DraftEvent::hasAlarmsChanged);
+}
+void DraftEvent::setHasRecurrenceRules(bool v)
+{
+    assign(m_hasRecurrenceRules, v, &DraftEvent::hasRecurrenceRulesChanged);
+}
+void DraftEvent::setHasAttendees(bool v)
+{
+    assign(m_hasAttendees, v, &DraftEvent::hasAttendeesChanged);
+}
+void DraftEvent::setHasNotes(bool v)
+{
+    assign(m_hasNotes, v, &DraftEvent::hasNotesChanged);
+}
+void DraftEvent::setAttendees(const QList<Participant>& v)
+{
+    assign(m_attendees, v, &DraftEvent::attendeesChanged);
+}
+void DraftEvent::setAlarms(const QList<Alarm>& v)
+{
+    assign(m_alarms, v, &DraftEvent::alarmsChanged);
+}
 QList<int> DraftEvent::alarmOffsets() const
 {
     QList<int> out;
@@ -450,19 +508,46 @@ void DraftEvent::setDraftRecurrenceRule(const DraftRecurrenceRule& v)
 {
     assign(m_draftRecurrenceRule, v, &DraftEvent::draftRecurrenceRuleChanged);
 }
-void DraftEvent::setOrganizer(const std::optional<Participant>& v) { assign(m_organizer, v, &DraftEvent::organizerChanged); }
-void DraftEvent::setStatus(int v) { assign(m_status, v, &DraftEvent::statusChanged); }
-void DraftEvent::setIsDetached(bool v) { assign(m_isDetached, v, &DraftEvent::isDetachedChanged); }
-void DraftEvent::setOccurrenceDate(const QDateTime& v) { assign(m_occurrenceDate, v, &DraftEvent::occurrenceDateChanged); }
+void DraftEvent::setOrganizer(const std::optional<Participant>& v)
+{
+    assign(m_organizer, v, &DraftEvent::organizerChanged);
+}
+void DraftEvent::setStatus(int v)
+{
+    assign(m_status, v, &DraftEvent::statusChanged);
+}
+void DraftEvent::setIsDetached(bool v)
+{
+    assign(m_isDetached, v, &DraftEvent::isDetachedChanged);
+}
+void DraftEvent::setOccurrenceDate(const QDateTime& v)
+{
+    assign(m_occurrenceDate, v, &DraftEvent::occurrenceDateChanged);
+}
 void DraftEvent::setBirthdayContactIdentifier(const QString& v)
 {
     assign(m_birthdayContactIdentifier, v, &DraftEvent::birthdayContactIdentifierChanged);
 }
-void DraftEvent::setIsReminder(bool v) { assign(m_isReminder, v, &DraftEvent::isReminderChanged); }
-void DraftEvent::setIsChecked(bool v) { assign(m_isChecked, v, &DraftEvent::isCheckedChanged); }
-void DraftEvent::setMarkerColor(int v) { assign(m_markerColor, v, &DraftEvent::markerColorChanged); }
-void DraftEvent::setIsReadOnly(bool v) { assign(m_isReadOnly, v, &DraftEvent::isReadOnlyChanged); }
-void DraftEvent::setRefreshCount(int v) { assign(m_refreshCount, v, &DraftEvent::refreshCountChanged); }
+void DraftEvent::setIsReminder(bool v)
+{
+    assign(m_isReminder, v, &DraftEvent::isReminderChanged);
+}
+void DraftEvent::setIsChecked(bool v)
+{
+    assign(m_isChecked, v, &DraftEvent::isCheckedChanged);
+}
+void DraftEvent::setMarkerColor(int v)
+{
+    assign(m_markerColor, v, &DraftEvent::markerColorChanged);
+}
+void DraftEvent::setIsReadOnly(bool v)
+{
+    assign(m_isReadOnly, v, &DraftEvent::isReadOnlyChanged);
+}
+void DraftEvent::setRefreshCount(int v)
+{
+    assign(m_refreshCount, v, &DraftEvent::refreshCountChanged);
+}
 void DraftEvent::setHasRecurrenceEndToggle(bool v)
 {
     assign(m_hasRecurrenceEndToggle, v, &DraftEvent::hasRecurrenceEndToggleChanged);

@@ -29,7 +29,8 @@ class DraftEvent : public QObject {
     Q_PROPERTY(QDateTime endDate READ endDate WRITE setEndDate NOTIFY endDateChanged)
     /// The place's name and coordinate; see `setStructuredLocationValue`.
     Q_PROPERTY(QString structuredLocationTitle READ structuredLocationTitle NOTIFY structuredLocationChanged)
-    Q_PROPERTY(bool structuredLocationHasCoordinate READ structuredLocationHasCoordinate NOTIFY structuredLocationChanged)
+    Q_PROPERTY(
+        bool structuredLocationHasCoordinate READ structuredLocationHasCoordinate NOTIFY structuredLocationChanged)
     Q_PROPERTY(double structuredLocationLatitude READ structuredLocationLatitude NOTIFY structuredLocationChanged)
     Q_PROPERTY(double structuredLocationLongitude READ structuredLocationLongitude NOTIFY structuredLocationChanged)
     /// An `Event::Availability` value: -1 not supported, 0 busy, 1 free, 2 tentative, 3 unavailable.
@@ -50,14 +51,15 @@ class DraftEvent : public QObject {
     /// IANA id; empty for floating times.
     Q_PROPERTY(QString timeZone READ timeZone WRITE setTimeZone NOTIFY timeZoneChanged)
     Q_PROPERTY(bool hasAlarms READ hasAlarms WRITE setHasAlarms NOTIFY hasAlarmsChanged)
-    Q_PROPERTY(bool hasRecurrenceRules READ hasRecurrenceRules WRITE setHasRecurrenceRules NOTIFY hasRecurrenceRulesChanged)
+    Q_PROPERTY(
+        bool hasRecurrenceRules READ hasRecurrenceRules WRITE setHasRecurrenceRules NOTIFY hasRecurrenceRulesChanged)
     Q_PROPERTY(bool hasAttendees READ hasAttendees WRITE setHasAttendees NOTIFY hasAttendeesChanged)
     Q_PROPERTY(bool hasNotes READ hasNotes WRITE setHasNotes NOTIFY hasNotesChanged)
     Q_PROPERTY(int attendeeCount READ attendeeCount NOTIFY attendeesChanged)
     /// The alarms as offsets in seconds from the start (negative: before), in order.
     Q_PROPERTY(QList<int> alarmOffsets READ alarmOffsets WRITE setAlarmOffsets NOTIFY alarmsChanged)
     Q_PROPERTY(DraftRecurrenceRule draftRecurrenceRule READ draftRecurrenceRule WRITE setDraftRecurrenceRule NOTIFY
-                   draftRecurrenceRuleChanged)
+            draftRecurrenceRuleChanged)
     Q_PROPERTY(bool hasOrganizer READ hasOrganizer NOTIFY organizerChanged)
     Q_PROPERTY(QString organizerEmail READ organizerEmail NOTIFY organizerChanged)
     /// An `Event::Status` value.
@@ -72,7 +74,7 @@ class DraftEvent : public QObject {
     Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY isReadOnlyChanged)
     Q_PROPERTY(int refreshCount READ refreshCount WRITE setRefreshCount NOTIFY refreshCountChanged)
     Q_PROPERTY(bool hasRecurrenceEndToggle READ hasRecurrenceEndToggle WRITE setHasRecurrenceEndToggle NOTIFY
-                   hasRecurrenceEndToggleChanged)
+            hasRecurrenceEndToggleChanged)
 
 public:
     explicit DraftEvent(EventStoreSingleton* store = nullptr, QObject* parent = nullptr);
@@ -139,11 +141,21 @@ public:
     std::optional<StructuredLocation> structuredLocation() const { return m_structuredLocation; }
     void setStructuredLocation(const std::optional<StructuredLocation>& v);
     /// Sets the place by name, with a coordinate when `hasCoordinate`.
-    Q_INVOKABLE void setStructuredLocationValue(const QString& title, bool hasCoordinate, double latitude, double longitude);
+    Q_INVOKABLE void setStructuredLocationValue(
+        const QString& title, bool hasCoordinate, double latitude, double longitude);
     QString structuredLocationTitle() const { return m_structuredLocation ? m_structuredLocation->title : QString(); }
-    bool structuredLocationHasCoordinate() const { return m_structuredLocation && m_structuredLocation->hasCoordinate(); }
-    double structuredLocationLatitude() const { return m_structuredLocation ? m_structuredLocation->latitude.value_or(0) : 0; }
-    double structuredLocationLongitude() const { return m_structuredLocation ? m_structuredLocation->longitude.value_or(0) : 0; }
+    bool structuredLocationHasCoordinate() const
+    {
+        return m_structuredLocation && m_structuredLocation->hasCoordinate();
+    }
+    double structuredLocationLatitude() const
+    {
+        return m_structuredLocation ? m_structuredLocation->latitude.value_or(0) : 0;
+    }
+    double structuredLocationLongitude() const
+    {
+        return m_structuredLocation ? m_structuredLocation->longitude.value_or(0) : 0;
+    }
     int availability() const { return m_availability; }
     void setAvailability(int v);
     QString calendarItemIdentifier() const { return m_calendarItemIdentifier; }
@@ -251,15 +263,14 @@ signals:
 private:
     /// Every field at its plain initial value (no calendar, time zone or alarms).
     void resetFields();
-    template<typename T>
-    void assign(T& field, const T& value, void (DraftEvent::*changed)());
+    template <typename T> void assign(T& field, const T& value, void (DraftEvent::*changed)());
 
     EventStoreSingleton* m_store = nullptr;
 
     bool m_isAllDay = false;
     QDateTime m_startDate;
     QDateTime m_endDate;
-    std::optional<StructuredLocation> m_structuredLocation = StructuredLocation{};
+    std::optional<StructuredLocation> m_structuredLocation = StructuredLocation {};
     int m_availability = int(Event::Availability::Busy);
     QString m_calendarItemIdentifier;
     CalendarPtr m_calendar;

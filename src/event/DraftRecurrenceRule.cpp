@@ -4,14 +4,12 @@
 
 namespace {
 
-template<typename T>
-std::optional<QList<T>> presentIfAny(const QList<T>& list)
+template <typename T> std::optional<QList<T>> presentIfAny(const QList<T>& list)
 {
     return list.isEmpty() ? std::nullopt : std::optional<QList<T>>(list);
 }
 
-template<typename T>
-bool isEmpty(const std::optional<QList<T>>& list)
+template <typename T> bool isEmpty(const std::optional<QList<T>>& list)
 {
     return !list || list->isEmpty();
 }
@@ -107,7 +105,7 @@ void DraftRecurrenceRule::setFrequencyValue(int value)
 void DraftRecurrenceRule::setEndDate(const QDateTime& date)
 {
     if (date.isValid())
-        recurrenceEnd = RecurrenceRule::End{date, 0};
+        recurrenceEnd = RecurrenceRule::End { date, 0 };
     else
         recurrenceEnd.reset();
 }
@@ -115,7 +113,7 @@ void DraftRecurrenceRule::setEndDate(const QDateTime& date)
 void DraftRecurrenceRule::setOccurrenceCount(int count)
 {
     if (count > 0)
-        recurrenceEnd = RecurrenceRule::End{QDateTime(), count};
+        recurrenceEnd = RecurrenceRule::End { QDateTime(), count };
     else
         recurrenceEnd.reset();
 }
@@ -132,12 +130,12 @@ void DraftRecurrenceRule::setWeekdays(const QList<int>& days)
 {
     QList<DayOfWeek> list;
     for (int d : days)
-        list << DayOfWeek{d, 0};
+        list << DayOfWeek { d, 0 };
     daysOfTheWeek = list;
 }
 
 void DraftRecurrenceRule::setMonthRecurrenceModeValue(int mode)
 {
-    monthRecurrenceMode = mode == MonthRecurrenceMode::daysOfWeek ? MonthRecurrenceMode::daysOfWeek
-                                                                   : MonthRecurrenceMode::daysOfMonth;
+    monthRecurrenceMode
+        = mode == MonthRecurrenceMode::daysOfWeek ? MonthRecurrenceMode::daysOfWeek : MonthRecurrenceMode::daysOfMonth;
 }

@@ -62,7 +62,8 @@ void NewEventSave::secondSave()
         finish(false);
         return;
     }
-    const StoreResult r = m_draft->save(m_event, m_event->hasRecurrenceRules() ? EventSpan::FutureEvents : EventSpan::ThisEvent);
+    const StoreResult r
+        = m_draft->save(m_event, m_event->hasRecurrenceRules() ? EventSpan::FutureEvents : EventSpan::ThisEvent);
     writeStdoutLine(QStringLiteral("**after second saved"));
     writeAlarmLines();
     finish(succeeded(r));

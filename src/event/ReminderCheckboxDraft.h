@@ -13,7 +13,7 @@ class ReminderCheckboxDraft : public QObject {
     /// Its own state; the creator sets the draft's completion as the start value.
     Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged)
     Q_PROPERTY(DraftEvent* eventEditableObject READ eventEditableObject WRITE setEventEditableObject NOTIFY
-                   eventEditableObjectChanged)
+            eventEditableObjectChanged)
     /// "#AARRGGBB": the colour of the draft's calendar, red without a calendar or colour.
     Q_PROPERTY(QString color READ color NOTIFY colorChanged)
 

@@ -15,8 +15,8 @@ TEST_F(DraftEventTest, NewDraftStartsAtTheNextFullHourOfItsDay)
         const char* start;
         const char* end;
     } cases[] = {
-        {"2026-12-14T10:15:00", "2026-12-20T11:00:00", "2026-12-20T12:00:00"},
-        {"2026-12-14T23:40:00", "2026-12-20T23:00:00", "2026-12-21T00:00:00"},
+        { "2026-12-14T10:15:00", "2026-12-20T11:00:00", "2026-12-20T12:00:00" },
+        { "2026-12-14T23:40:00", "2026-12-20T23:00:00", "2026-12-21T00:00:00" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
@@ -42,8 +42,8 @@ TEST_F(DraftEventTest, AllDayEventsGetClockTimesInTheDraftAndWholeDaysOnSave)
         const char* start;
         const char* end;
     } cases[] = {
-        {"2026-12-14T09:30:00", "2027-03-03T10:00:00", "2027-03-05T11:00:00"},
-        {"2026-12-14T23:10:00", "2027-03-03T23:00:00", "2027-03-06T00:00:00"},
+        { "2026-12-14T09:30:00", "2027-03-03T10:00:00", "2027-03-05T11:00:00" },
+        { "2026-12-14T23:10:00", "2027-03-03T23:00:00", "2027-03-06T00:00:00" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.now);
@@ -71,11 +71,11 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
     e.startDate = local(QStringLiteral("2026-12-15T18:00:00"));
     e.endDate = local(QStringLiteral("2026-12-15T19:30:00"));
     e.notes = QStringLiteral("@task:completed\n@color:pink\nBring towel");
-    e.recurrenceRules = {weekly, yearly};
+    e.recurrenceRules = { weekly, yearly };
     Alarm placeholder;
     placeholder.absoluteDate = local(QStringLiteral("1976-04-01T02:55:45"));
     placeholder.isPlaceholder = true;
-    e.alarms = {placeholder, Alarm::withOffset(-600)};
+    e.alarms = { placeholder, Alarm::withOffset(-600) };
 
     DraftEvent draft(connection.get());
     draft.initFromEvent(e);
@@ -91,7 +91,7 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
     EXPECT_EQ(unchanged.recurrenceRules, e.recurrenceRules);
     EXPECT_EQ(unchanged.endDate, e.startDate); // a task has no duration
     EXPECT_EQ(unchanged.alarms, e.alarms);
-    EXPECT_EQ(draft.alarmOffsets(), QList<int>{-600});
+    EXPECT_EQ(draft.alarmOffsets(), QList<int> { -600 });
 
     draft.setTitle({});
     draft.setIsReminder(false);
@@ -108,10 +108,10 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
     EXPECT_EQ(changed.recurrenceRules[0].frequency, RecurrenceRule::Frequency::Monthly);
     EXPECT_EQ(changed.recurrenceRules[1], yearly);
 
-    draft.setAlarmOffsets({-300});
+    draft.setAlarmOffsets({ -300 });
     Event alarmed = e;
     draft.applyTo(alarmed);
-    EXPECT_EQ(alarmed.alarms, (QList<Alarm>{Alarm::withOffset(-300), placeholder}));
+    EXPECT_EQ(alarmed.alarms, (QList<Alarm> { Alarm::withOffset(-300), placeholder }));
 
     draft.setHasRecurrenceRules(false);
     EXPECT_TRUE(draft.isRecurrenceChanged());
@@ -122,10 +122,10 @@ TEST_F(DraftEventTest, ApplyingWritesTagsTasksTitlesAndRecurrenceByTheRules)
 
 TEST_F(DraftEventTest, OnlyInviteesOfSomeoneElsesEventCanRespond)
 {
-    Participant me{QStringLiteral("Me"), QStringLiteral("me@example.org"), {}, Participant::Status::Accepted,
-                   Participant::Role::Required, true};
-    Participant boss{QStringLiteral("Boss"), QStringLiteral("boss@example.org"), {}, Participant::Status::Accepted,
-                     Participant::Role::Chair, false};
+    Participant me { QStringLiteral("Me"), QStringLiteral("me@example.org"), {}, Participant::Status::Accepted,
+        Participant::Role::Required, true };
+    Participant boss { QStringLiteral("Boss"), QStringLiteral("boss@example.org"), {}, Participant::Status::Accepted,
+        Participant::Role::Chair, false };
     Participant meOrganizing = me;
     const struct {
         const char* name;
@@ -134,9 +134,9 @@ TEST_F(DraftEventTest, OnlyInviteesOfSomeoneElsesEventCanRespond)
         bool canRespond;
         int status;
     } cases[] = {
-        {"invited, accepted", {boss, me}, boss, true, int(Participant::Status::Accepted)},
-        {"my own event", {me, boss}, meOrganizing, false, int(Participant::Status::Accepted)},
-        {"not among the attendees", {boss}, boss, false, 0},
+        { "invited, accepted", { boss, me }, boss, true, int(Participant::Status::Accepted) },
+        { "my own event", { me, boss }, meOrganizing, false, int(Participant::Status::Accepted) },
+        { "not among the attendees", { boss }, boss, false, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,8 +15,14 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-inline std::ostream& operator<<(std::ostream& os, const QString& s) { return os << s.toStdString(); }
-inline std::ostream& operator<<(std::ostream& os, const QDateTime& d) { return os << d.toString(Qt::ISODate).toStdString(); }
+inline std::ostream& operator<<(std::ostream& os, const QString& s)
+{
+    return os << s.toStdString();
+}
+inline std::ostream& operator<<(std::ostream& os, const QDateTime& d)
+{
+    return os << d.toString(Qt::ISODate).toStdString();
+}
 
 /// A store connection over one temporary vdir calendar "Work", with its settings, and a
 /// clock fixed at 2026-12-14 10:15 local time.
@@ -36,7 +42,7 @@ protected:
         writeFile(QStringLiteral("displayname"), "Work");
         suite = std::make_unique<SettingsSuite>(env.configHome() + QStringLiteral("/settings.json"));
         settings = std::make_unique<Settings>(suite.get());
-        settings->setUserEmailAddresses({QStringLiteral("me@example.org")});
+        settings->setUserEmailAddresses({ QStringLiteral("me@example.org") });
         open();
     }
     void TearDown() override { Clock::setFixedNow({}); }
@@ -45,7 +51,7 @@ protected:
     {
         EventStore::Options o;
         o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
-        o.extraVdirRoots = {env.root() + QStringLiteral("/vdir")};
+        o.extraVdirRoots = { env.root() + QStringLiteral("/vdir") };
         o.refreshIntervalMs = 0;
         connection.reset();
         connection = std::make_unique<EventStoreSingleton>(o, settings.get());
@@ -59,10 +65,7 @@ protected:
 
     EventStore* store() const { return connection->eventStore(); }
     CalendarPtr work() const { return store()->calendarWithIdentifier(QDir::cleanPath(calFolder)); }
-    static void setNow(const QString& localIso)
-    {
-        Clock::setFixedNow(QDateTime::fromString(localIso, Qt::ISODate));
-    }
+    static void setNow(const QString& localIso) { Clock::setFixedNow(QDateTime::fromString(localIso, Qt::ISODate)); }
 
     QString writeFile(const QString& name, const QByteArray& bytes) const
     {
@@ -77,7 +80,8 @@ protected:
     {
         QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//tests//EN\r\n";
         for (const QString& body : vevents)
-            ics += "BEGIN:VEVENT\r\nDTSTAMP:20261201T000000Z\r\n" + body.toUtf8().replace("\n", "\r\n") + "\r\nEND:VEVENT\r\n";
+            ics += "BEGIN:VEVENT\r\nDTSTAMP:20261201T000000Z\r\n" + body.toUtf8().replace("\n", "\r\n")
+                + "\r\nEND:VEVENT\r\n";
         ics += "END:VCALENDAR\r\n";
         return writeFile(name, ics);
     }
@@ -85,7 +89,7 @@ protected:
     QMap<QString, QStringList> files() const
     {
         QMap<QString, QStringList> out;
-        for (const QString& name : QDir(calFolder).entryList({QStringLiteral("*.ics")}, QDir::Files)) {
+        for (const QString& name : QDir(calFolder).entryList({ QStringLiteral("*.ics") }, QDir::Files)) {
             QFile f(calFolder + QLatin1Char('/') + name);
             f.open(QIODevice::ReadOnly);
             QByteArray b = f.readAll();
@@ -97,14 +101,14 @@ protected:
     /// The events starting on `day` (local), by start.
     QList<EventPtr> eventsOn(const QDate& day) const
     {
-        QList<EventPtr> list = store()->events(day.startOfDay(), day.addDays(1).startOfDay(), {work()});
-        std::sort(list.begin(), list.end(), [](const EventPtr& a, const EventPtr& b) { return a->startDate < b->startDate; });
+        QList<EventPtr> list = store()->events(day.startOfDay(), day.addDays(1).startOfDay(), { work() });
+        std::sort(
+            list.begin(), list.end(), [](const EventPtr& a, const EventPtr& b) { return a->startDate < b->startDate; });
         return list;
     }
     static QDateTime local(const QString& iso) { return QDateTime::fromString(iso, Qt::ISODate); }
     /// Runs the event loop until `done` holds or `ms` pass.
-    template<typename F>
-    static bool waitFor(F done, int ms = 5000)
+    template <typename F> static bool waitFor(F done, int ms = 5000)
     {
         for (int waited = 0; waited < ms && !done(); waited += 10) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

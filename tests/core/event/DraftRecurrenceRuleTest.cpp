@@ -24,25 +24,25 @@ TEST(DraftRecurrenceRuleTest, StoredRulesComeBackAsTheyWere)
         bool yearWeekdays;
     };
     RecurrenceRule lastFriday = rule(F::Monthly, 2);
-    lastFriday.daysOfTheWeek = {Day{6, 0}};
-    lastFriday.setPositions = {-1};
+    lastFriday.daysOfTheWeek = { Day { 6, 0 } };
+    lastFriday.setPositions = { -1 };
     RecurrenceRule firstAndFifteenth = rule(F::Monthly);
-    firstAndFifteenth.daysOfTheMonth = {1, 15};
+    firstAndFifteenth.daysOfTheMonth = { 1, 15 };
     firstAndFifteenth.recurrenceEnd.occurrenceCount = 10;
     RecurrenceRule marchSeptember = rule(F::Yearly);
-    marchSeptember.monthsOfTheYear = {3, 9};
+    marchSeptember.monthsOfTheYear = { 3, 9 };
     RecurrenceRule secondSundayOfMay = rule(F::Yearly);
-    secondSundayOfMay.monthsOfTheYear = {5};
-    secondSundayOfMay.daysOfTheWeek = {Day{1, 0}};
-    secondSundayOfMay.setPositions = {2};
+    secondSundayOfMay.monthsOfTheYear = { 5 };
+    secondSundayOfMay.daysOfTheWeek = { Day { 1, 0 } };
+    secondSundayOfMay.setPositions = { 2 };
     RecurrenceRule weekly = rule(F::Weekly, 3);
     weekly.recurrenceEnd.endDate = QDateTime(QDate(2027, 6, 30), QTime(23, 59));
     const Case cases[] = {
-        {"monthly, last Friday", lastFriday, MonthRecurrenceMode::daysOfWeek, false},
-        {"monthly, days 1 and 15", firstAndFifteenth, MonthRecurrenceMode::daysOfMonth, false},
-        {"yearly, March and September", marchSeptember, MonthRecurrenceMode::daysOfMonth, false},
-        {"yearly, second Sunday of May", secondSundayOfMay, MonthRecurrenceMode::daysOfMonth, true},
-        {"weekly without weekdays, until a date", weekly, MonthRecurrenceMode::daysOfMonth, false},
+        { "monthly, last Friday", lastFriday, MonthRecurrenceMode::daysOfWeek, false },
+        { "monthly, days 1 and 15", firstAndFifteenth, MonthRecurrenceMode::daysOfMonth, false },
+        { "yearly, March and September", marchSeptember, MonthRecurrenceMode::daysOfMonth, false },
+        { "yearly, second Sunday of May", secondSundayOfMay, MonthRecurrenceMode::daysOfMonth, true },
+        { "weekly without weekdays, until a date", weekly, MonthRecurrenceMode::daysOfMonth, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,11 +64,11 @@ TEST(DraftRecurrenceRuleTest, BuildingPassesOnlyTheListsOfTheChosenForm)
     auto draftOf = [](F f) {
         DraftRecurrenceRule d;
         d.frequency = f;
-        d.daysOfTheMonth = QList<int>{1, 15};
-        d.monthsOfTheYear = QList<int>{3};
-        d.setPositions = QList<int>{-1};
-        d.daysOfTheYear = QList<int>{100};
-        d.weeksOfTheYear = QList<int>{20};
+        d.daysOfTheMonth = QList<int> { 1, 15 };
+        d.monthsOfTheYear = QList<int> { 3 };
+        d.setPositions = QList<int> { -1 };
+        d.daysOfTheYear = QList<int> { 100 };
+        d.weeksOfTheYear = QList<int> { 20 };
         d.firstDayOfTheWeek = 2;
         return d;
     };
@@ -77,21 +77,21 @@ TEST(DraftRecurrenceRuleTest, BuildingPassesOnlyTheListsOfTheChosenForm)
     DraftRecurrenceRule yearWeekdaysNone = draftOf(F::Yearly);
     yearWeekdaysNone.daysOfWeekInYearModeEnabled = true;
     DraftRecurrenceRule yearWeekdays = yearWeekdaysNone;
-    yearWeekdays.daysOfTheWeek = QList<Day>{Day{2, 0}};
+    yearWeekdays.daysOfTheWeek = QList<Day> { Day { 2, 0 } };
     RecurrenceRule months = rule(F::Yearly);
-    months.monthsOfTheYear = {3};
+    months.monthsOfTheYear = { 3 };
     RecurrenceRule monthsWeekdays = months;
-    monthsWeekdays.daysOfTheWeek = {Day{2, 0}};
-    monthsWeekdays.setPositions = {-1};
+    monthsWeekdays.daysOfTheWeek = { Day { 2, 0 } };
+    monthsWeekdays.setPositions = { -1 };
     RecurrenceRule days = rule(F::Monthly);
-    days.daysOfTheMonth = {1, 15};
+    days.daysOfTheMonth = { 1, 15 };
     const Case cases[] = {
-        {"daily", draftOf(F::Daily), rule(F::Daily)},
-        {"weekly without weekdays", draftOf(F::Weekly), rule(F::Weekly)},
-        {"monthly by days", draftOf(F::Monthly), days},
-        {"monthly by weekday, none chosen", monthWeekdaysNone, rule(F::Monthly)},
-        {"yearly, weekday form without weekdays", yearWeekdaysNone, months},
-        {"yearly, weekday form", yearWeekdays, monthsWeekdays},
+        { "daily", draftOf(F::Daily), rule(F::Daily) },
+        { "weekly without weekdays", draftOf(F::Weekly), rule(F::Weekly) },
+        { "monthly by days", draftOf(F::Monthly), days },
+        { "monthly by weekday, none chosen", monthWeekdaysNone, rule(F::Monthly) },
+        { "yearly, weekday form without weekdays", yearWeekdaysNone, months },
+        { "yearly, weekday form", yearWeekdays, monthsWeekdays },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +104,8 @@ TEST(DraftRecurrenceRuleTest, RulesWithValuesADraftNeverWritesDoNotMatch)
     RecurrenceRule startsTuesday = rule(F::Weekly);
     startsTuesday.firstDayOfTheWeek = 3;
     RecurrenceRule dayOfYear = rule(F::Yearly);
-    dayOfYear.daysOfTheYear = {100};
-    for (const RecurrenceRule& stored : {startsTuesday, dayOfYear})
+    dayOfYear.daysOfTheYear = { 100 };
+    for (const RecurrenceRule& stored : { startsTuesday, dayOfYear })
         EXPECT_FALSE(DraftRecurrenceRule::fromRule(stored).matches(stored));
 }
 
@@ -113,11 +113,11 @@ TEST(DraftRecurrenceRuleTest, AbsentAndEmptyListsDifferButBothArePlain)
 {
     DraftRecurrenceRule absent;
     DraftRecurrenceRule empty;
-    empty.daysOfTheWeek = QList<Day>{};
+    empty.daysOfTheWeek = QList<Day> {};
     EXPECT_NE(absent, empty);
     EXPECT_TRUE(absent.isPlain());
     EXPECT_TRUE(empty.isPlain());
-    empty.daysOfTheWeek = QList<Day>{Day{2, 0}};
+    empty.daysOfTheWeek = QList<Day> { Day { 2, 0 } };
     EXPECT_FALSE(empty.isPlain());
 }
 

@@ -22,7 +22,7 @@ TEST_F(DraftSaveTest, NewEventIsWrittenWithTheDefaultAlertsAndSavedTwice)
     settings->setDefaultAlarm2(0);
     DraftEvent draft(connection.get());
     draft.initForNewEvent(local(QStringLiteral("2026-12-20T00:00:00")));
-    EXPECT_EQ(draft.alarmOffsets(), (QList<int>{-900, 0}));
+    EXPECT_EQ(draft.alarmOffsets(), (QList<int> { -900, 0 }));
     draft.setTitle(QStringLiteral("Lunch"));
 
     testing::internal::CaptureStdout();
@@ -32,7 +32,9 @@ TEST_F(DraftSaveTest, NewEventIsWrittenWithTheDefaultAlertsAndSavedTwice)
     ASSERT_TRUE(waitFor([&] { return finished.count() == 1; }));
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(finished.at(0).at(0).toBool());
-    EXPECT_NE(out.find("first\nAlarm draft: -900\nAlarm draft: 0\nAlarm event: -900\nAlarm event: 0\n**after get"), std::string::npos) << out;
+    EXPECT_NE(out.find("first\nAlarm draft: -900\nAlarm draft: 0\nAlarm event: -900\nAlarm event: 0\n**after get"),
+        std::string::npos)
+        << out;
     EXPECT_NE(out.find("**after second saved"), std::string::npos);
 
     const QMap<QString, QStringList> all = files();
@@ -72,7 +74,7 @@ TEST_F(DraftSaveTest, SecondSaveOfANewEventYieldsToAnOutsideChange)
 
 TEST_F(DraftSaveTest, EditsOfAWeeklySeriesSplitItAsTheSpanSays)
 {
-    writeIcs(QStringLiteral("standup.ics"), {kWeekly});
+    writeIcs(QStringLiteral("standup.ics"), { kWeekly });
     open();
 
     // One occurrence: an override in the same file.
@@ -100,7 +102,8 @@ TEST_F(DraftSaveTest, EditsOfAWeeklySeriesSplitItAsTheSpanSays)
     const QMap<QString, QStringList> all = files();
     ASSERT_EQ(all.size(), 2);
     lines = all.value(QStringLiteral("standup.ics"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20261221T080000Z;BYDAY=MO"))) << lines.join(QLatin1Char('|'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20261221T080000Z;BYDAY=MO")))
+        << lines.join(QLatin1Char('|'));
     const QStringList tail = all.first() == lines ? all.last() : all.first();
     EXPECT_TRUE(tail.contains(QStringLiteral("SUMMARY:Standup 2027")));
     EXPECT_TRUE(tail.contains(QStringLiteral("DTSTART;TZID=Europe/Berlin:20261228T090000")));
@@ -121,20 +124,21 @@ TEST_F(DraftSaveTest, DeletesTakeWhatTheSpanSays)
         QString lineLeft; // a line the remaining file holds
     };
     const Case cases[] = {
-        {"single event", QStringLiteral("UID:one\nSUMMARY:Once\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
-                                        "DTEND;TZID=Europe/Berlin:20261216T100000"),
-         QDate(2026, 12, 16), EventSpan::ThisEvent, 0, {}},
-        {"one occurrence", kWeekly, QDate(2026, 12, 21), EventSpan::ThisEvent, 1,
-         QStringLiteral("EXDATE;TZID=Europe/Berlin:20261221T090000")},
-        {"whole series", kWeekly, QDate(2026, 12, 7), EventSpan::FutureEvents, 0, {}},
-        {"the future ones", kWeekly, QDate(2026, 12, 21), EventSpan::FutureEvents, 1,
-         QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20261214T080000Z;BYDAY=MO")},
+        { "single event",
+            QStringLiteral("UID:one\nSUMMARY:Once\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
+                           "DTEND;TZID=Europe/Berlin:20261216T100000"),
+            QDate(2026, 12, 16), EventSpan::ThisEvent, 0, {} },
+        { "one occurrence", kWeekly, QDate(2026, 12, 21), EventSpan::ThisEvent, 1,
+            QStringLiteral("EXDATE;TZID=Europe/Berlin:20261221T090000") },
+        { "whole series", kWeekly, QDate(2026, 12, 7), EventSpan::FutureEvents, 0, {} },
+        { "the future ones", kWeekly, QDate(2026, 12, 21), EventSpan::FutureEvents, 1,
+            QStringLiteral("RRULE:FREQ=WEEKLY;UNTIL=20261214T080000Z;BYDAY=MO") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString& name : QDir(calFolder).entryList({QStringLiteral("*.ics")}))
+        for (const QString& name : QDir(calFolder).entryList({ QStringLiteral("*.ics") }))
             QFile::remove(calFolder + QLatin1Char('/') + name);
-        writeIcs(QStringLiteral("item.ics"), {c.vevent});
+        writeIcs(QStringLiteral("item.ics"), { c.vevent });
         open();
         const EventPtr e = eventsOn(c.day).value(0);
         ASSERT_TRUE(e);
@@ -157,15 +161,16 @@ TEST_F(DraftSaveTest, RefusedSaveKeepsTheDraftAndSaysWhy)
         bool readOnlyDraft;
     };
     const Case cases[] = {
-        {"read-only file", QStringLiteral("BEGIN:VLOCATION\nUID:place\nNAME:Hall\nEND:VLOCATION"), false,
-         StoreError::Kind::ReadOnly, true},
-        {"changed by another program", {}, true, StoreError::Kind::Conflict, false},
+        { "read-only file", QStringLiteral("BEGIN:VLOCATION\nUID:place\nNAME:Hall\nEND:VLOCATION"), false,
+            StoreError::Kind::ReadOnly, true },
+        { "changed by another program", {}, true, StoreError::Kind::Conflict, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeIcs(QStringLiteral("talk.ics"), {QStringLiteral("UID:talk\nSUMMARY:Talk\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
-                                                             "DTEND;TZID=Europe/Berlin:20261216T100000")
-                                              + (c.extra.isEmpty() ? QString() : QLatin1Char('\n') + c.extra)});
+        writeIcs(QStringLiteral("talk.ics"),
+            { QStringLiteral("UID:talk\nSUMMARY:Talk\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
+                             "DTEND;TZID=Europe/Berlin:20261216T100000")
+                + (c.extra.isEmpty() ? QString() : QLatin1Char('\n') + c.extra) });
         open();
         const EventPtr e = eventsOn(QDate(2026, 12, 16)).value(0);
         ASSERT_TRUE(e);
@@ -174,8 +179,9 @@ TEST_F(DraftSaveTest, RefusedSaveKeepsTheDraftAndSaysWhy)
         EXPECT_EQ(draft.isReadOnly(), c.readOnlyDraft);
         draft.setTitle(QStringLiteral("Keynote"));
         if (c.changeOnDisk)
-            writeIcs(QStringLiteral("talk.ics"), {QStringLiteral("UID:talk\nSUMMARY:Talk, moved\nDTSTART;TZID=Europe/Berlin:20261216T110000\n"
-                                                                 "DTEND;TZID=Europe/Berlin:20261216T120000")});
+            writeIcs(QStringLiteral("talk.ics"),
+                { QStringLiteral("UID:talk\nSUMMARY:Talk, moved\nDTSTART;TZID=Europe/Berlin:20261216T110000\n"
+                                 "DTEND;TZID=Europe/Berlin:20261216T120000") });
 
         testing::internal::CaptureStdout();
         const StoreResult r = draft.save(e, EventSpan::ThisEvent);
@@ -192,9 +198,9 @@ TEST_F(DraftSaveTest, RefusedSaveKeepsTheDraftAndSaysWhy)
 TEST_F(DraftSaveTest, AnsweringAnInvitationWritesTheUsersStatus)
 {
     writeIcs(QStringLiteral("invite.ics"),
-             {QStringLiteral("UID:invite\nSUMMARY:Review\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
-                             "DTEND;TZID=Europe/Berlin:20261216T100000\nORGANIZER;CN=Boss:mailto:boss@example.org\n"
-                             "ATTENDEE;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@example.org")});
+        { QStringLiteral("UID:invite\nSUMMARY:Review\nDTSTART;TZID=Europe/Berlin:20261216T090000\n"
+                         "DTEND;TZID=Europe/Berlin:20261216T100000\nORGANIZER;CN=Boss:mailto:boss@example.org\n"
+                         "ATTENDEE;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@example.org") });
     open();
     const EventPtr e = eventsOn(QDate(2026, 12, 16)).value(0);
     ASSERT_TRUE(e);
@@ -230,7 +236,8 @@ TEST_F(DraftSaveTest, HugeTitleAndControlCharactersInNotesSurviveTheFile)
     for (int i = 0; title.size() < 100000; ++i)
         title += QStringLiteral("Ünïcode ✓ %1; ").arg(i);
     title.truncate(100000);
-    const QString notes = QStringLiteral("line one\rlone\r\nbell\x07 escape\x1b tab\there\nback\\slash, comma; semi\x01");
+    const QString notes
+        = QStringLiteral("line one\rlone\r\nbell\x07 escape\x1b tab\there\nback\\slash, comma; semi\x01");
     DraftEvent draft(connection.get());
     draft.initForNewEvent(local(QStringLiteral("2026-12-20T00:00:00")));
     draft.setTitle(title);
@@ -246,7 +253,10 @@ TEST_F(DraftSaveTest, HugeTitleAndControlCharactersInNotesSurviveTheFile)
     reread.initFromEvent(*back);
     EXPECT_EQ(reread.title(), title);
     // Line breaks come back as line feeds: iCalendar text cannot hold a carriage return.
-    EXPECT_EQ(reread.notes(), QString(notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    EXPECT_EQ(reread.notes(),
+        QString(notes)
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     EXPECT_TRUE(reread.isReminder());
 }
 

@@ -70,8 +70,8 @@ TEST(DraftQml, DialogsMakeAndEditDraftsInQml)
     EXPECT_TRUE(draft->isChecked());
     RecurrenceRule lastFriday;
     lastFriday.frequency = RecurrenceRule::Frequency::Monthly;
-    lastFriday.daysOfTheWeek = {RecurrenceRule::DayOfWeek{6, 0}};
-    lastFriday.setPositions = {-1};
+    lastFriday.daysOfTheWeek = { RecurrenceRule::DayOfWeek { 6, 0 } };
+    lastFriday.setPositions = { -1 };
     EXPECT_EQ(draft->draftRecurrenceRule().toRule(), lastFriday);
 }
 
