@@ -75,10 +75,19 @@ public:
     QList<EventPtr> events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars) const;
     EventPtr calendarItem(const QString& calendarItemIdentifier) const;
 
+    /// Saves `event` (a new one into its calendar, or the default calendar). Refuses an event
+    /// without a start, and one given an end before its start.
     StoreResult save(const EventPtr& event, EventSpan span);
     StoreResult remove(const EventPtr& event, EventSpan span);
     /// Sets the current user's participation status on an invitation and saves it.
     StoreResult respondToInvitation(const EventPtr& event, Participant::Status status, EventSpan span);
+
+    /// Whether the user may not change `event`: its calendar takes no changes, its file holds
+    /// content that cannot be written back intact, or it has an organizer other than the user.
+    static bool isReadOnly(const Event& event);
+    /// Whether two events came from the same version of the same stored item: false once
+    /// either was saved again, here or by another program, and for unsaved events.
+    static bool isSameStoredVersion(const Event& a, const Event& b);
 
     EventPtr newEvent() const;
     CalendarPtr newCalendar() const;

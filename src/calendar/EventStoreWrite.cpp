@@ -449,9 +449,36 @@ StoreResult EventStore::save(const EventPtr& event, EventSpan span)
         return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("no calendar access")};
     if (!event || !event->startDate.isValid())
         return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("the event has no start date")};
+    if (event->endDate.isValid() && event->endDate < event->startDate) {
+        // Times read that way from another program's file are left alone; new ones are refused.
+        const bool asRead = event->storeRef && [&] {
+            const Event before = Private::asRead(*event->storeRef);
+            return before.startDate == event->startDate && before.endDate == event->endDate;
+        }();
+        if (!asRead)
+            return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("the event ends before it starts")};
+    }
     if (!event->storeRef)
         return d->saveNew(this, event);
     return d->change(this, event, span, false);
+}
+
+bool EventStore::isReadOnly(const Event& event)
+{
+    if (event.calendar && !event.calendar->allowsContentModifications)
+        return true;
+    if (event.storeRef && event.storeRef->item && event.storeRef->item->readOnly)
+        return true;
+    return event.organizer.has_value() && !event.organizer->isCurrentUser;
+}
+
+bool EventStore::isSameStoredVersion(const Event& a, const Event& b)
+{
+    if (!a.storeRef || !b.storeRef || !a.storeRef->item || !b.storeRef->item)
+        return false;
+    const IcalItem& x = *a.storeRef->item;
+    const IcalItem& y = *b.storeRef->item;
+    return x.path == y.path && x.stamp == y.stamp;
 }
 
 StoreResult EventStore::remove(const EventPtr& event, EventSpan span)

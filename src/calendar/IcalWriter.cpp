@@ -41,7 +41,11 @@ void setText(icalcomponent* ev, icalproperty_kind kind, const std::optional<QStr
     if (!value || value->isEmpty())
         return; // an empty text property reads back as an error in many parsers
     icalproperty* p = icalproperty_new(kind);
-    const QByteArray v = utf8(*value);
+    // iCalendar text has no escape for a carriage return and libical drops it, joining the
+    // lines around it: every line break is stored as a line feed.
+    QString text = *value;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QByteArray v = utf8(text);
     switch (kind) {
     case ICAL_SUMMARY_PROPERTY: icalproperty_set_summary(p, v.constData()); break;
     case ICAL_DESCRIPTION_PROPERTY: icalproperty_set_description(p, v.constData()); break;
