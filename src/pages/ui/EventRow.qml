@@ -32,17 +32,16 @@ EventRowItem {
     Accessible.name: accessibleName
     Accessible.onPressAction: row.eventActivated(row.event)
 
-    // Only tasks get the (larger) check box.
+    // Only tasks get the (larger) check box; the row takes care of taps on it.
     Loader {
         id: lead
         active: row.isTask
-        anchors.left: parent.left
-        anchors.leftMargin: row.checkboxRect.x
-        y: row.checkboxRect.y
-        width: row.checkboxRect.width
-        height: row.checkboxRect.height
         sourceComponent: ReminderCheckbox {
             objectName: "checkbox"
+            x: row.mirrored ? row.width - row.checkboxRect.right : row.checkboxRect.x
+            y: row.checkboxRect.y
+            width: row.checkboxRect.width
+            height: row.checkboxRect.height
             checked: row.isCompleted
             tint: row.calendarColor
             rimColor: row.calendarRimColor
@@ -51,19 +50,6 @@ EventRowItem {
             onActiveFocusChanged: if (activeFocus) row.focusShown(this)
             Keys.onUpPressed: row.moveFocusRequested(-1)
             Keys.onDownPressed: row.moveFocusRequested(1)
-        }
-    }
-
-    // The lead of a task toggles it; the text and the free space after it open the event.
-    TapHandler {
-        onTapped: (eventPoint) => {
-            const fromLeading = row.mirrored ? row.width - eventPoint.position.x : eventPoint.position.x
-            if (fromLeading < row.textX) {
-                if (row.isTask)
-                    row.toggleRequested()
-            } else if (fromLeading <= row.width - row.rowTrailingPadding) {
-                row.eventActivated(row.event)
-            }
         }
     }
 }

@@ -4,7 +4,10 @@
 #include "appearance/ui/AppearanceSingletons.h"
 #include "appearance/ui/ScaledFont.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QPainter>
 #include <QtMath>
 #include <QTextOption>
@@ -41,6 +44,7 @@ EventRowItem::EventRowItem(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setActiveFocusOnTab(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
     // Drawn pixel for pixel: smoothing would blur the text of a row placed between pixels.
     setSmooth(false);
     m_text.setCacheEnabled(true);
@@ -143,6 +147,20 @@ void EventRowItem::setMirrored(bool mirrored)
     }
 }
 
+void EventRowItem::setListMetrics(EventListMetrics* metrics)
+{
+    if (metrics == m_listMetrics)
+        return;
+    if (m_listMetrics)
+        disconnect(m_listMetrics, nullptr, this, nullptr);
+    m_listMetrics = metrics;
+    if (metrics) {
+        connect(metrics, &EventListMetrics::changed, this, &EventRowItem::measure);
+        connect(metrics, &QObject::destroyed, this, [this] { setListMetrics(nullptr); });
+    }
+    measure();
+}
+
 void EventRowItem::setFontSize(qreal size)
 {
     if (qFuzzyCompare(size, m_fontSize))
@@ -197,9 +215,17 @@ void EventRowItem::measure()
 {
     if (!m_complete)
         return;
-    const MeasuredFont& measured = measuredFont(m_fontSize);
-    m_font = measured.font;
-    m_layout = EventListLayout(measured.metrics, m_spacing, m_padding);
+    if (m_listMetrics) {
+        m_fontSize = m_listMetrics->fontSize();
+        m_spacing = m_listMetrics->verticalSpacing();
+        m_padding = m_listMetrics->bulletPadding();
+        m_font = m_listMetrics->font();
+        m_layout = m_listMetrics->layout();
+    } else {
+        const MeasuredFont& measured = measuredFont(m_fontSize);
+        m_font = measured.font;
+        m_layout = EventListLayout(measured.metrics, m_spacing, m_padding);
+    }
     syncMetrics();
     emit metricsChanged();
     layOutText();
@@ -257,6 +283,42 @@ QRectF EventRowItem::fromLeading(const QRectF& r) const
 
 namespace {
 
+/// Quarters of a disc 2r wide, its face one pixel inside its rim: the corners of a bullet.
+/// The rows of a page share a few calendars and one size, so each is drawn once.
+QImage bulletCorners(int r, const QColor& fill, const QColor& rim)
+{
+    struct Corners {
+        int r;
+        QRgb fill;
+        QRgb rim;
+        QImage image;
+    };
+    // Painting runs on the render thread of each window.
+    static thread_local QList<Corners> cache;
+    for (const Corners& c : std::as_const(cache)) {
+        if (c.r == r && c.fill == fill.rgba() && c.rim == rim.rgba())
+            return c.image;
+    }
+    QImage corners(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
+    corners.fill(Qt::transparent);
+    {
+        QPainter p(&corners);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawRoundedRect(QRectF(0, 0, 2 * r, 2 * r), r, r);
+        if (r > 1) {
+            p.setBrush(fill);
+            p.drawRoundedRect(QRectF(1, 1, 2 * r - 2, 2 * r - 2), r, r);
+        }
+    }
+    if (cache.size() >= 32)
+        cache.removeFirst();
+    cache.append({r, fill.rgba(), rim.rgba(), corners});
+    return corners;
+}
+
 /// A disc with a rim one pixel wide on the whole pixels of `box`: straight edges and
 /// antialiased corners of a radius of whole pixels, drawn as Qt Quick's software renderer
 /// draws a round Rectangle, so a bullet looks the same whichever item draws it.
@@ -273,21 +335,7 @@ void paintBullet(QPainter* painter, const QRect& box, qreal radius, const QColor
     painter->fillRect(face.adjusted(0, inner, 0, -inner), fill);
     if (r == 0)
         return;
-    // The corners: quarters of a disc 2r wide, the face one pixel inside the rim.
-    QImage corners(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
-    corners.fill(Qt::transparent);
-    {
-        QPainter p(&corners);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setPen(Qt::NoPen);
-        p.setBrush(rim);
-        p.drawRoundedRect(QRectF(0, 0, 2 * r, 2 * r), r, r);
-        if (r > 1) {
-            p.setBrush(fill);
-            p.drawRoundedRect(QRectF(1, 1, 2 * r - 2, 2 * r - 2), r, r);
-        }
-    }
+    const QImage corners = bulletCorners(r, fill, rim);
     painter->drawImage(box.topLeft(), corners, QRect(0, 0, r, r));
     painter->drawImage(QPoint(box.right() + 1 - r, box.y()), corners, QRect(r, 0, r, r));
     painter->drawImage(QPoint(box.x(), box.bottom() + 1 - r), corners, QRect(0, r, r, r));
@@ -360,4 +408,37 @@ void EventRowItem::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+void EventRowItem::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedAt = event->position();
+    event->accept();
+}
+
+void EventRowItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A tap stays put; a drag belongs to the list, which scrolls.
+    const QPointF at = event->position();
+    const bool tapped = m_pressedAt && contains(at)
+        && (at - *m_pressedAt).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+    m_pressedAt.reset();
+    if (tapped)
+        tap(at.x());
+}
+
+void EventRowItem::mouseUngrabEvent()
+{
+    m_pressedAt.reset();
+}
+
+void EventRowItem::tap(qreal x)
+{
+    const qreal fromLeading = m_mirrored ? width() - x : x;
+    if (fromLeading < textX()) {
+        if (m_isTask)
+            emit toggleRequested();
+    } else if (fromLeading <= width() - rowTrailingPadding()) {
+        emit eventActivated(m_event);
+    }
 }

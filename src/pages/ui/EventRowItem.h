@@ -7,6 +7,7 @@
 #include <QQuickPaintedItem>
 #include <QTextLayout>
 #include <QVariant>
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 class EventListMetrics;
@@ -19,7 +20,8 @@ class EventListMetrics;
 ///
 /// A week shows seventy of these, so a row is one item laid out once: its text is shaped when
 /// its inputs change, never on each frame. Return, Enter and Space activate it (Space toggles
-/// a task), Up and Down ask to move to the neighbouring row.
+/// a task), Up and Down ask to move to the neighbouring row. A tap (mouse or finger) on a
+/// task's lead toggles it; on the text or the free space after it, it activates the row.
 class EventRowItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +37,9 @@ class EventRowItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
     Q_PROPERTY(bool mirrored READ mirrored WRITE setMirrored NOTIFY mirroredChanged)
 
+    /// The list's metrics: when set, the row takes its font and spacings from them (and the
+    /// three below are not used), measured once for the whole list.
+    Q_PROPERTY(EventListMetrics* listMetrics READ listMetrics WRITE setListMetrics NOTIFY metricsChanged)
     Q_PROPERTY(qreal fontSize READ fontSize WRITE setFontSize NOTIFY metricsChanged)
     Q_PROPERTY(qreal verticalSpacing READ verticalSpacing WRITE setVerticalSpacing NOTIFY metricsChanged)
     Q_PROPERTY(qreal bulletPadding READ bulletPadding WRITE setBulletPadding NOTIFY metricsChanged)
@@ -78,6 +83,8 @@ public:
     bool mirrored() const { return m_mirrored; }
     void setMirrored(bool mirrored);
 
+    EventListMetrics* listMetrics() const { return m_listMetrics; }
+    void setListMetrics(EventListMetrics* metrics);
     qreal fontSize() const { return m_fontSize; }
     void setFontSize(qreal size);
     qreal verticalSpacing() const { return m_spacing; }
@@ -117,6 +124,9 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
 
 private:
     void measure();
@@ -124,6 +134,7 @@ private:
     void syncMetrics();
     /// `r`, given from the leading edge, in item coordinates.
     QRectF fromLeading(const QRectF& r) const;
+    void tap(qreal x);
 
     QVariant m_event;
     QString m_rowText;
@@ -145,5 +156,7 @@ private:
     int m_lineCount = 1;
     qreal m_contentWidth = 0;
     bool m_complete = false;
+    std::optional<QPointF> m_pressedAt;
     EventListMetrics* m_metrics = nullptr;
+    EventListMetrics* m_listMetrics = nullptr;
 };
