@@ -156,7 +156,8 @@ void EventRowItem::setListMetrics(EventListMetrics* metrics)
     m_listMetrics = metrics;
     if (metrics) {
         connect(metrics, &EventListMetrics::changed, this, &EventRowItem::measure);
-        connect(metrics, &QObject::destroyed, this, [this] { setListMetrics(nullptr); });
+        // The list takes its metrics down with its rows: nothing to lay out again.
+        connect(metrics, &QObject::destroyed, this, [this] { m_listMetrics = nullptr; });
     }
     measure();
 }

@@ -455,6 +455,72 @@ TEST(EventsList, DrawsInTheColoursOfTheTheme)
     }
 }
 
+/// The rows of `row` (from its top) drawn in `ink` over nine tenths of its text's width or
+/// more, that were not before: a line through the text.
+QList<int> linesThroughText(const QImage& before, const QImage& after, QQuickItem* row, const QColor& ink)
+{
+    const auto inked = [&](const QImage& image, QPoint p) {
+        const QColor c = image.pixelColor(p);
+        return std::max({std::abs(c.red() - ink.red()), std::abs(c.green() - ink.green()),
+                         std::abs(c.blue() - ink.blue())})
+            < 80;
+    };
+    const qreal textX = row->property("textX").toReal();
+    const qreal width = row->property("contentWidth").toReal();
+    QList<int> lines;
+    for (int y = 0; y < int(row->height()); ++y) {
+        int inkedBefore = 0;
+        int inkedAfter = 0;
+        for (int x = int(textX) + 1; x < int(textX + width); ++x) {
+            const QPoint p = row->mapToScene(QPointF(x, y)).toPoint();
+            inkedBefore += inked(before, p);
+            inkedAfter += inked(after, p);
+        }
+        if (inkedAfter >= 0.9 * width && inkedBefore < 0.6 * width)
+            lines << y;
+    }
+    return lines;
+}
+
+TEST(EventsList, CompletedTaskIsStruckOutOnEveryPaper)
+{
+    // A plain page and a picture one.
+    for (const char* theme : {"dynamicDefault", "lightLeopard"}) {
+        SCOPED_TRACE(theme);
+        F f;
+        addDay(f.vdir);
+        ASSERT_TRUE(f.openStore());
+        f.settings->setTheme(QString::fromLatin1(theme));
+        QQuickItem* root = f.load(R"(
+            import QtQuick
+            import Quillora
+            Item {
+                ThemeBackground { anchors.fill: parent }
+                EventsList { objectName: "list"; anchors.fill: parent; date: new Date(2026, 2, 2) }
+            })",
+                                  QSize(300, 260));
+        ASSERT_TRUE(root);
+        QQuickItem* list = F::find(root, QStringLiteral("list"));
+        ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+        QQuickItem* milk = F::row(list, QStringLiteral("Buy milk"));
+        const QImage open = f.window->grabWindow();
+
+        milk->setProperty("isCompleted", true);
+        const QImage done = f.window->grabWindow();
+        const QColor ink = f.theme->fontColor();
+        const QList<int> lines = linesThroughText(open, done, milk, ink);
+        ASSERT_FALSE(lines.isEmpty()) << "no line through the done task's text";
+        // Through the letters, between the baseline and the top of the capitals.
+        auto* metrics = list->property("metrics").value<QObject*>();
+        const qreal baseline = milk->baselineOffset();
+        EXPECT_GT(lines.first(), baseline - metrics->property("capHeight").toReal());
+        EXPECT_LT(lines.last(), baseline);
+
+        milk->setProperty("isCompleted", false);
+        EXPECT_TRUE(linesThroughText(open, f.window->grabWindow(), milk, ink).isEmpty());
+    }
+}
+
 TEST(EventsList, MirrorsForRightToLeftLanguages)
 {
     F f;
