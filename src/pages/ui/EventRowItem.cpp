@@ -7,10 +7,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleHints>
 #include <QPainter>
-#include <QtMath>
+#include <QStyleHints>
 #include <QTextOption>
+#include <QtMath>
 
 namespace {
 
@@ -34,7 +34,7 @@ const MeasuredFont& measuredFont(qreal size)
     if (cache.size() >= 8)
         cache.removeFirst();
     const QFont font = EventListMetrics::listFont(size, scale);
-    cache.append({size, scale, font, EventListMetrics::measure(font)});
+    cache.append({ size, scale, font, EventListMetrics::measure(font) });
     return cache.constLast();
 }
 
@@ -45,8 +45,6 @@ EventRowItem::EventRowItem(QQuickItem* parent)
 {
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
-    // Drawn pixel for pixel: smoothing would blur the text of a row placed between pixels.
-    setSmooth(false);
     m_text.setCacheEnabled(true);
     if (DesktopAppearance* desktop = DesktopAppearanceForeign::instance)
         connect(desktop, &DesktopAppearance::textScaleChanged, this, &EventRowItem::measure);
@@ -241,6 +239,7 @@ void EventRowItem::layOutText()
     // The layout's alignment follows the row's direction, not each title's own.
     QTextOption option(m_mirrored ? Qt::AlignRight : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As Qt Quick's own text measures, so titles break at the same words.
     option.setUseDesignMetrics(true);
     m_text.clearLayout();
     m_text.setFont(font);
@@ -316,7 +315,7 @@ QImage bulletCorners(int r, const QColor& fill, const QColor& rim)
     }
     if (cache.size() >= 32)
         cache.removeFirst();
-    cache.append({r, fill.rgba(), rim.rgba(), corners});
+    cache.append({ r, fill.rgba(), rim.rgba(), corners });
     return corners;
 }
 
@@ -363,7 +362,7 @@ void EventRowItem::paint(QPainter* painter)
         painter->save();
         painter->translate(dot.topLeft());
         paintBullet(painter, QRectF(QPointF(0, 0), dot.size()).toAlignedRect(), dot.width() / 2, m_calendarColor,
-                    m_calendarRimColor);
+            m_calendarRimColor);
         painter->restore();
     }
     painter->setPen(m_color);

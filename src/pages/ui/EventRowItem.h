@@ -7,8 +7,8 @@
 #include <QQuickPaintedItem>
 #include <QTextLayout>
 #include <QVariant>
-#include <optional>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class EventListMetrics;
 
