@@ -80,9 +80,6 @@ Item {
         contentHeight: metrics.columnHeight
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            objectName: "scrollBar"
-        }
 
         VisualTextLines {
             objectName: "ruledLines"
@@ -108,9 +105,7 @@ Item {
                     id: eventRow
                     x: 0.5
                     width: Math.max(0, column.width - 1)
-                    fontSize: list.fontSize
-                    verticalSpacing: list.verticalSpacing
-                    bulletPadding: list.bulletPadding
+                    listMetrics: metrics
                     onEventActivated: (event) => list.eventActivated(event)
                     onToggleRequested: rowsModel.toggleTask(eventRow.index)
                     onMoveFocusRequested: (step) => list.focusRow(eventRow.index + step)
@@ -145,6 +140,22 @@ Item {
             color: "transparent"
             border.width: 1.5
             border.color: ActiveTheme.accentColor
+        }
+    }
+
+    // Made only once the rows overflow the list: most days never scroll.
+    Loader {
+        active: flick.contentHeight > flick.height
+        anchors.top: flick.top
+        anchors.bottom: flick.bottom
+        anchors.right: flick.right
+        sourceComponent: ScrollBar {
+            objectName: "scrollBar"
+            orientation: Qt.Vertical
+            size: flick.visibleArea.heightRatio
+            position: flick.visibleArea.yPosition
+            active: flick.moving || hovered || pressed
+            onPositionChanged: if (pressed) flick.contentY = position * flick.contentHeight
         }
     }
 

@@ -63,6 +63,19 @@ public slots:
     }
 };
 
+/// The window's pixel under `point` of `item`.
+QColor pixelAt(const QImage& image, const QQuickItem* item, QPointF point)
+{
+    return image.pixelColor(item->mapToScene(point).toPoint());
+}
+
+/// The centre of a row's bullet, from the row's left edge (its right one when mirrored).
+QPointF bulletCentre(const QQuickItem* row)
+{
+    const QPointF c = row->property("bulletRect").toRectF().center();
+    return row->property("mirrored").toBool() ? QPointF(row->width() - c.x(), c.y()) : c;
+}
+
 bool showsCheckbox(QQuickItem* row)
 {
     const QQuickItem* box = F::find(row, QStringLiteral("checkbox"));
@@ -108,9 +121,8 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
         // row's ruled line.
         const qreal baseline = row->mapToItem(lines, QPointF(0, row->baselineOffset())).y();
         EXPECT_NEAR(baseline, ys.at(line), 1.0);
-        QQuickItem* bullet = F::find(row, QStringLiteral("bullet"));
-        if (bullet->isVisible())
-            EXPECT_NEAR(bullet->mapToItem(lines, QPointF(0, bullet->height() + 1)).y(), ys.at(line), 0.01);
+        const QRectF bullet = row->property("bulletRect").toRectF();
+        EXPECT_NEAR(row->mapToItem(lines, bullet.bottomLeft()).y(), ys.at(line), 0.01);
         line += textLines;
     }
     // The wrapped title's second line stands on the next ruled line too.
@@ -118,7 +130,7 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
     ASSERT_TRUE(wrapped);
     const QImage image = f.window->grabWindow();
     const int secondBaseline = int(wrapped->mapToScene(QPointF(0, wrapped->baselineOffset() + pitch)).y());
-    const int textX = int(wrapped->mapToScene(QPointF(wrapped->property("leftPadding").toReal(), 0)).x());
+    const int textX = int(wrapped->mapToScene(QPointF(wrapped->property("textX").toReal(), 0)).x());
     int inkAbove = 0;
     int inkBelow = 0;
     for (int x = textX; x < textX + 120; ++x) {
@@ -136,13 +148,13 @@ TEST(EventsList, RowsStandOnTheRuledLinesOfTheRealFont)
     // The order of the day, the times of the locale, the marker band of the pink event.
     EXPECT_EQ(rowTexts(list).first(), QStringLiteral("Trip"));
     EXPECT_TRUE(rowTexts(list).at(2).endsWith(QStringLiteral(" Standup")));
+    // Above the letters, at the start of the text: the band's colour, or the paper's.
     QQuickItem* review = F::row(list, QStringLiteral("Review"));
-    QQuickItem* band = F::find(review, QStringLiteral("markerBand"));
-    EXPECT_TRUE(band->isVisible());
-    EXPECT_NE(band->property("color").value<QColor>().alpha(), 0);
-    EXPECT_FALSE(F::find(F::row(list, QStringLiteral("Standup")), QStringLiteral("markerBand"))->isVisible());
-    EXPECT_TRUE(F::row(list, QStringLiteral("Bins out"))
-                    ->property("font").value<QFont>().strikeOut());
+    const QPointF bandCorner(review->property("textX").toReal() + 1, metrics->property("textTop").toReal() + 1);
+    const QColor marker = review->property("markerColor").value<QColor>();
+    EXPECT_NE(marker.alpha(), 0);
+    EXPECT_EQ(pixelAt(image, review, bandCorner), pixelAt(image, review, bandCorner + QPointF(2, 0)));
+    EXPECT_NE(pixelAt(image, review, bandCorner), pixelAt(image, F::row(list, QStringLiteral("Standup")), bandCorner));
     // A completed task's box is filled from the start, without a spring on the way.
     QQuickItem* done = F::find(F::row(list, QStringLiteral("Bins out")), QStringLiteral("checkbox"));
     QQuickItem* fill = F::find(done, QStringLiteral("checkFill"));
@@ -173,7 +185,7 @@ TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
     // At once: the box fills and the text is struck through; the file is written on the
     // next turn of the event loop.
     EXPECT_TRUE(box->property("checked").toBool());
-    EXPECT_TRUE(row->property("font").value<QFont>().strikeOut());
+    EXPECT_TRUE(row->property("isCompleted").toBool());
     ASSERT_TRUE(F::waitFor([&] { return VdirFixture::readFile(file).contains("@task:completed"); }));
     EXPECT_TRUE(VdirFixture::readFile(file).contains("DESCRIPTION:@task:completed\\n@color:green\\nsemi-skimmed"));
     // The store's change made the list fetch again; the row (and its box) stayed.
@@ -184,7 +196,7 @@ TEST(EventsList, CheckboxClickRewritesTheNotesInTheFile)
 
     // And back: the completed task is reopened and the strike-through goes at once.
     f.click(box);
-    EXPECT_FALSE(row->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(row->property("isCompleted").toBool());
     ASSERT_TRUE(F::waitFor([&] { return VdirFixture::readFile(file).contains("@task:unfinished"); }));
     EXPECT_FALSE(VdirFixture::readFile(file).contains("@task:completed"));
 }
@@ -216,7 +228,7 @@ TEST(EventsList, RefusedSavePutsTheBoxBackAndSaysWhy)
     f.click(box);
     ASSERT_TRUE(F::waitFor([&] { return shown.size() == 2; }));
     EXPECT_EQ(shown, (QList<bool>{true, false}));
-    EXPECT_FALSE(row->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(row->property("isCompleted").toBool());
     EXPECT_EQ(VdirFixture::readFile(file), latin);
     ASSERT_TRUE(F::waitFor([&] { return F::find(list, QStringLiteral("saveRefusal")); }));
     QQuickItem* refusal = F::find(list, QStringLiteral("saveRefusal"));
@@ -252,7 +264,7 @@ TEST(EventsList, FilterShowsOnlyTasksOrOnlyEvents)
     ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 2; }));
     for (QQuickItem* r : F::rows(list)) {
         EXPECT_TRUE(showsCheckbox(r));
-        EXPECT_FALSE(F::find(r, QStringLiteral("bullet"))->isVisible());
+        EXPECT_TRUE(r->property("isTask").toBool());
     }
     EXPECT_TRUE(rowTexts(list).at(0).endsWith(QStringLiteral("Buy milk")));
 
@@ -260,7 +272,7 @@ TEST(EventsList, FilterShowsOnlyTasksOrOnlyEvents)
     ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 3; }));
     for (QQuickItem* r : F::rows(list)) {
         EXPECT_FALSE(showsCheckbox(r));
-        EXPECT_TRUE(F::find(r, QStringLiteral("bullet"))->isVisible());
+        EXPECT_FALSE(r->property("isTask").toBool());
     }
 
     // The demo replaces the store's rows at once; the filter still applies to it.
@@ -430,7 +442,8 @@ TEST(EventsList, DrawsInTheColoursOfTheTheme)
         EXPECT_EQ(standup->property("color").value<QColor>(), f.theme->fontColor());
         auto* lines = qobject_cast<VisualTextLines*>(F::find(list, QStringLiteral("ruledLines")));
         EXPECT_EQ(lines->color(), f.theme->lineColor());
-        EXPECT_EQ(F::find(standup, QStringLiteral("bullet"))->property("color").value<QColor>(), QColor(0x33, 0x66, 0xCC));
+        const QImage image = f.window->grabWindow();
+        EXPECT_EQ(pixelAt(image, standup, bulletCentre(standup)).rgb(), QColor(0x33, 0x66, 0xCC).rgb());
 
         QQuickItem* box = F::find(F::row(list, QStringLiteral("Buy milk")), QStringLiteral("checkbox"));
         const QColor tint(0xCC, 0x33, 0x33);
@@ -439,6 +452,72 @@ TEST(EventsList, DrawsInTheColoursOfTheTheme)
         EXPECT_EQ(ring.rgb(), (c.lightBackground ? rim : tint).rgb());
         if (qEnvironmentVariableIsSet("QUILLORA_SHOTS"))
             f.window->grabWindow().save(qEnvironmentVariable("QUILLORA_SHOTS") + "/events-list-" + c.theme + ".png");
+    }
+}
+
+/// The rows of `row` (from its top) drawn in `ink` over nine tenths of its text's width or
+/// more, that were not before: a line through the text.
+QList<int> linesThroughText(const QImage& before, const QImage& after, QQuickItem* row, const QColor& ink)
+{
+    const auto inked = [&](const QImage& image, QPoint p) {
+        const QColor c = image.pixelColor(p);
+        return std::max({std::abs(c.red() - ink.red()), std::abs(c.green() - ink.green()),
+                         std::abs(c.blue() - ink.blue())})
+            < 80;
+    };
+    const qreal textX = row->property("textX").toReal();
+    const qreal width = row->property("contentWidth").toReal();
+    QList<int> lines;
+    for (int y = 0; y < int(row->height()); ++y) {
+        int inkedBefore = 0;
+        int inkedAfter = 0;
+        for (int x = int(textX) + 1; x < int(textX + width); ++x) {
+            const QPoint p = row->mapToScene(QPointF(x, y)).toPoint();
+            inkedBefore += inked(before, p);
+            inkedAfter += inked(after, p);
+        }
+        if (inkedAfter >= 0.9 * width && inkedBefore < 0.6 * width)
+            lines << y;
+    }
+    return lines;
+}
+
+TEST(EventsList, CompletedTaskIsStruckOutOnEveryPaper)
+{
+    // A plain page and a picture one.
+    for (const char* theme : {"dynamicDefault", "lightLeopard"}) {
+        SCOPED_TRACE(theme);
+        F f;
+        addDay(f.vdir);
+        ASSERT_TRUE(f.openStore());
+        f.settings->setTheme(QString::fromLatin1(theme));
+        QQuickItem* root = f.load(R"(
+            import QtQuick
+            import Quillora
+            Item {
+                ThemeBackground { anchors.fill: parent }
+                EventsList { objectName: "list"; anchors.fill: parent; date: new Date(2026, 2, 2) }
+            })",
+                                  QSize(300, 260));
+        ASSERT_TRUE(root);
+        QQuickItem* list = F::find(root, QStringLiteral("list"));
+        ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+        QQuickItem* milk = F::row(list, QStringLiteral("Buy milk"));
+        const QImage open = f.window->grabWindow();
+
+        milk->setProperty("isCompleted", true);
+        const QImage done = f.window->grabWindow();
+        const QColor ink = f.theme->fontColor();
+        const QList<int> lines = linesThroughText(open, done, milk, ink);
+        ASSERT_FALSE(lines.isEmpty()) << "no line through the done task's text";
+        // Through the letters, between the baseline and the top of the capitals.
+        auto* metrics = list->property("metrics").value<QObject*>();
+        const qreal baseline = milk->baselineOffset();
+        EXPECT_GT(lines.first(), baseline - metrics->property("capHeight").toReal());
+        EXPECT_LT(lines.last(), baseline);
+
+        milk->setProperty("isCompleted", false);
+        EXPECT_TRUE(linesThroughText(open, f.window->grabWindow(), milk, ink).isEmpty());
     }
 }
 
@@ -452,15 +531,31 @@ TEST(EventsList, MirrorsForRightToLeftLanguages)
     QQuickItem* list = f.loadList({}, QSize(300, 300));
     ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
     QQuickItem* standup = F::row(list, QStringLiteral("Standup"));
-    QQuickItem* bullet = F::find(standup, QStringLiteral("bullet"));
-    // The bullet stands at the right, the text ends left of it.
-    EXPECT_GT(bullet->mapToItem(list, QPointF(0, 0)).x(), 250);
+    const QImage image = f.window->grabWindow();
+    // The bullet stands at the right in the calendar's colour, the text ends left of it.
+    EXPECT_GT(standup->mapToItem(list, bulletCentre(standup)).x(), 250);
+    EXPECT_EQ(pixelAt(image, standup, bulletCentre(standup)).rgb(), QColor(0x33, 0x66, 0xCC).rgb());
     const qreal textX = standup->property("metrics").value<QObject*>()->property("textX").toReal();
-    EXPECT_DOUBLE_EQ(standup->property("rightPadding").toReal(), textX);
-    const qreal textRight = standup->property("width").toReal() - textX;
-    EXPECT_EQ(standup->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
-    QQuickItem* band = F::find(F::row(list, QStringLiteral("Review")), QStringLiteral("markerBand"));
-    EXPECT_NEAR(band->mapToItem(list, QPointF(band->width(), 0)).x(), 0.5 + textRight, 0.01);
+    const qreal textRight = standup->width() - textX;
+    const qreal baseline = standup->baselineOffset();
+    const auto inkIn = [&](QQuickItem* row, qreal from, qreal to) {
+        int ink = 0;
+        for (qreal x = from; x < to; ++x) {
+            for (qreal y = baseline - 6; y < baseline; ++y)
+                ink += qGray(pixelAt(image, row, QPointF(x, y)).rgb()) < 128;
+        }
+        return ink;
+    };
+    EXPECT_GT(inkIn(standup, textRight - 8, textRight), 0);
+    const qreal bulletLeft = standup->width() - standup->property("bulletRect").toRectF().right();
+    EXPECT_EQ(inkIn(standup, textRight, bulletLeft - 1), 0);
+    EXPECT_EQ(inkIn(standup, 0, textRight - standup->property("contentWidth").toReal() - 1), 0);
+    // The marker band ends where the text does.
+    QQuickItem* review = F::row(list, QStringLiteral("Review"));
+    const qreal aboveLetters = review->property("metrics").value<QObject*>()->property("textTop").toReal() + 1;
+    const QColor paper = pixelAt(image, review, QPointF(textRight + 3, aboveLetters));
+    EXPECT_NE(pixelAt(image, review, QPointF(textRight - 2, aboveLetters)), paper);
+    EXPECT_EQ(pixelAt(image, review, QPointF(textRight + 2, aboveLetters)), paper);
     // A tap on the lead, now at the right, toggles the task.
     QQuickItem* milk = F::row(list, QStringLiteral("Buy milk"));
     QQuickItem* box = F::find(milk, QStringLiteral("checkbox"));

@@ -1,0 +1,444 @@
+#include "EventRowItem.h"
+
+#include "EventListMetrics.h"
+#include "appearance/ui/AppearanceSingletons.h"
+#include "appearance/ui/ScaledFont.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QTextOption>
+#include <QtMath>
+
+namespace {
+
+struct MeasuredFont {
+    qreal size = 0;
+    qreal scale = 0;
+    QFont font;
+    ListFontMetrics metrics;
+};
+
+/// The list font and its metrics for `size` at the current text scale. A page's rows share
+/// one or two sizes, so each is measured once rather than once per row.
+const MeasuredFont& measuredFont(qreal size)
+{
+    static QList<MeasuredFont> cache;
+    const qreal scale = ScaledFont::textScale();
+    for (const MeasuredFont& m : std::as_const(cache)) {
+        if (m.size == size && m.scale == scale)
+            return m;
+    }
+    if (cache.size() >= 8)
+        cache.removeFirst();
+    const QFont font = EventListMetrics::listFont(size, scale);
+    cache.append({ size, scale, font, EventListMetrics::measure(font) });
+    return cache.constLast();
+}
+
+} // namespace
+
+EventRowItem::EventRowItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setActiveFocusOnTab(true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    m_text.setCacheEnabled(true);
+    if (DesktopAppearance* desktop = DesktopAppearanceForeign::instance)
+        connect(desktop, &DesktopAppearance::textScaleChanged, this, &EventRowItem::measure);
+}
+
+EventRowItem::~EventRowItem() = default;
+
+void EventRowItem::setEvent(const QVariant& event)
+{
+    m_event = event;
+    emit eventChanged();
+}
+
+void EventRowItem::setRowText(const QString& text)
+{
+    if (text == m_rowText)
+        return;
+    m_rowText = text;
+    emit rowTextChanged();
+    layOutText();
+}
+
+void EventRowItem::setIsTask(bool task)
+{
+    if (task == m_isTask)
+        return;
+    m_isTask = task;
+    emit isTaskChanged();
+    update();
+}
+
+void EventRowItem::setIsCompleted(bool completed)
+{
+    if (completed == m_isCompleted)
+        return;
+    m_isCompleted = completed;
+    emit isCompletedChanged();
+    layOutText();
+}
+
+namespace {
+
+template <typename T> bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace
+
+void EventRowItem::setCalendarColor(const QColor& color)
+{
+    if (assign(m_calendarColor, color)) {
+        emit lookChanged();
+        update();
+    }
+}
+
+void EventRowItem::setCalendarRimColor(const QColor& color)
+{
+    if (assign(m_calendarRimColor, color)) {
+        emit lookChanged();
+        update();
+    }
+}
+
+void EventRowItem::setMarkerColor(const QColor& color)
+{
+    if (assign(m_markerColor, color)) {
+        emit lookChanged();
+        update();
+    }
+}
+
+void EventRowItem::setHasMarker(bool marker)
+{
+    if (assign(m_hasMarker, marker)) {
+        emit lookChanged();
+        update();
+    }
+}
+
+void EventRowItem::setColor(const QColor& color)
+{
+    if (assign(m_color, color)) {
+        emit lookChanged();
+        update();
+    }
+}
+
+void EventRowItem::setMirrored(bool mirrored)
+{
+    if (assign(m_mirrored, mirrored)) {
+        emit mirroredChanged();
+        layOutText();
+    }
+}
+
+void EventRowItem::setListMetrics(EventListMetrics* metrics)
+{
+    if (metrics == m_listMetrics)
+        return;
+    if (m_listMetrics)
+        disconnect(m_listMetrics, nullptr, this, nullptr);
+    m_listMetrics = metrics;
+    if (metrics) {
+        connect(metrics, &EventListMetrics::changed, this, &EventRowItem::measure);
+        // The list takes its metrics down with its rows: nothing to lay out again.
+        connect(metrics, &QObject::destroyed, this, [this] { m_listMetrics = nullptr; });
+    }
+    measure();
+}
+
+void EventRowItem::setFontSize(qreal size)
+{
+    if (qFuzzyCompare(size, m_fontSize))
+        return;
+    m_fontSize = size;
+    measure();
+}
+
+void EventRowItem::setVerticalSpacing(qreal spacing)
+{
+    if (qFuzzyCompare(spacing, m_spacing))
+        return;
+    m_spacing = spacing;
+    measure();
+}
+
+void EventRowItem::setBulletPadding(qreal padding)
+{
+    if (qFuzzyCompare(padding, m_padding))
+        return;
+    m_padding = padding;
+    measure();
+}
+
+EventListMetrics* EventRowItem::metrics()
+{
+    if (!m_metrics) {
+        m_metrics = new EventListMetrics(this);
+        syncMetrics();
+    }
+    return m_metrics;
+}
+
+void EventRowItem::syncMetrics()
+{
+    if (!m_metrics)
+        return;
+    m_metrics->setFontSize(m_fontSize);
+    m_metrics->setVerticalSpacing(m_spacing);
+    m_metrics->setBulletPadding(m_padding);
+    m_metrics->setLineCount(m_lineCount);
+}
+
+void EventRowItem::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    m_complete = true;
+    measure();
+}
+
+void EventRowItem::measure()
+{
+    if (!m_complete)
+        return;
+    if (m_listMetrics) {
+        m_fontSize = m_listMetrics->fontSize();
+        m_spacing = m_listMetrics->verticalSpacing();
+        m_padding = m_listMetrics->bulletPadding();
+        m_font = m_listMetrics->font();
+        m_layout = m_listMetrics->layout();
+    } else {
+        const MeasuredFont& measured = measuredFont(m_fontSize);
+        m_font = measured.font;
+        m_layout = EventListLayout(measured.metrics, m_spacing, m_padding);
+    }
+    syncMetrics();
+    emit metricsChanged();
+    layOutText();
+}
+
+void EventRowItem::layOutText()
+{
+    if (!m_complete)
+        return;
+    QFont font = m_font;
+    font.setStrikeOut(m_isCompleted);
+    // The layout's alignment follows the row's direction, not each title's own.
+    QTextOption option(m_mirrored ? Qt::AlignRight : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As Qt Quick's own text measures, so titles break at the same words.
+    option.setUseDesignMetrics(true);
+    m_text.clearLayout();
+    m_text.setFont(font);
+    m_text.setText(m_rowText);
+    m_text.setTextOption(option);
+
+    // Every line takes one ruling, whatever its own height.
+    const qreal lineWidth = qMax<qreal>(0, width() - textX() - rowTrailingPadding());
+    const qreal pitch = m_layout.rowPitch();
+    qreal natural = 0;
+    m_text.beginLayout();
+    for (QTextLine line = m_text.createLine(); line.isValid(); line = m_text.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, line.lineNumber() * pitch));
+        natural = qMax(natural, line.naturalTextWidth());
+    }
+    m_text.endLayout();
+    // Whole pixels, as Qt Quick's own text measures its content.
+    natural = qCeil(natural);
+
+    const int lines = qMax(1, m_text.lineCount());
+    const qreal ascent = m_text.lineCount() > 0 ? m_text.lineAt(0).ascent() : m_layout.font().ascent;
+    setBaselineOffset(m_layout.textTop() + ascent);
+    setImplicitHeight(m_layout.rowHeight(lines));
+    setImplicitWidth(textX() + natural + rowTrailingPadding());
+    if (lines != m_lineCount || !qFuzzyCompare(natural, m_contentWidth)) {
+        m_lineCount = lines;
+        m_contentWidth = natural;
+        syncMetrics();
+        emit textLaidOut();
+    }
+    update();
+}
+
+QRectF EventRowItem::fromLeading(const QRectF& r) const
+{
+    if (!m_mirrored)
+        return r;
+    return QRectF(width() - r.right(), r.y(), r.width(), r.height());
+}
+
+namespace {
+
+/// Quarters of a disc 2r wide, its face one pixel inside its rim: the corners of a bullet.
+/// The rows of a page share a few calendars and one size, so each is drawn once.
+QImage bulletCorners(int r, const QColor& fill, const QColor& rim)
+{
+    struct Corners {
+        int r;
+        QRgb fill;
+        QRgb rim;
+        QImage image;
+    };
+    // Painting runs on the render thread of each window.
+    static thread_local QList<Corners> cache;
+    for (const Corners& c : std::as_const(cache)) {
+        if (c.r == r && c.fill == fill.rgba() && c.rim == rim.rgba())
+            return c.image;
+    }
+    QImage corners(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
+    corners.fill(Qt::transparent);
+    {
+        QPainter p(&corners);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawRoundedRect(QRectF(0, 0, 2 * r, 2 * r), r, r);
+        if (r > 1) {
+            p.setBrush(fill);
+            p.drawRoundedRect(QRectF(1, 1, 2 * r - 2, 2 * r - 2), r, r);
+        }
+    }
+    if (cache.size() >= 32)
+        cache.removeFirst();
+    cache.append({ r, fill.rgba(), rim.rgba(), corners });
+    return corners;
+}
+
+/// A disc with a rim one pixel wide on the whole pixels of `box`: straight edges and
+/// antialiased corners of a radius of whole pixels, drawn as Qt Quick's software renderer
+/// draws a round Rectangle, so a bullet looks the same whichever item draws it.
+void paintBullet(QPainter* painter, const QRect& box, qreal radius, const QColor& fill, const QColor& rim)
+{
+    const int r = qFloor(qMin(qMin(box.width(), box.height()) * 0.5, radius));
+    const QRect face = box.adjusted(1, 1, -1, -1);
+    painter->fillRect(QRect(box.x() + r, box.y(), box.width() - 2 * r, 1), rim);
+    painter->fillRect(QRect(box.x() + r, box.bottom(), box.width() - 2 * r, 1), rim);
+    painter->fillRect(QRect(box.x(), box.y() + r, 1, box.height() - 2 * r), rim);
+    painter->fillRect(QRect(box.right(), box.y() + r, 1, box.height() - 2 * r), rim);
+    const int inner = qMax(0, r - 1);
+    painter->fillRect(face.adjusted(inner, 0, -inner, 0), fill);
+    painter->fillRect(face.adjusted(0, inner, 0, -inner), fill);
+    if (r == 0)
+        return;
+    const QImage corners = bulletCorners(r, fill, rim);
+    painter->drawImage(box.topLeft(), corners, QRect(0, 0, r, r));
+    painter->drawImage(QPoint(box.right() + 1 - r, box.y()), corners, QRect(r, 0, r, r));
+    painter->drawImage(QPoint(box.x(), box.bottom() + 1 - r), corners, QRect(0, r, r, r));
+    painter->drawImage(QPoint(box.right() + 1 - r, box.bottom() + 1 - r), corners, QRect(r, r, r, r));
+}
+
+} // namespace
+
+void EventRowItem::paint(QPainter* painter)
+{
+    // The picture lands on whole pixels of the window; drawn with the rest of its position,
+    // text and shapes fall on the same pixels as if the window drew them itself.
+    const QPointF scene = mapToScene(QPointF(0, 0));
+    painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
+
+    if (m_hasMarker && m_contentWidth > 0) {
+        // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
+        const QSizeF size(m_contentWidth, m_layout.textHeight(m_lineCount));
+        const QRectF band = fromLeading(QRectF(QPointF(textX(), m_layout.textTop()), size));
+        painter->fillRect(QRectF(band.topLeft(), QRectF(QPointF(), size).toAlignedRect().size()), m_markerColor);
+    }
+    if (!m_isTask) {
+        const QRectF dot = fromLeading(m_layout.bulletDotRect());
+        painter->save();
+        painter->translate(dot.topLeft());
+        paintBullet(painter, QRectF(QPointF(0, 0), dot.size()).toAlignedRect(), dot.width() / 2, m_calendarColor,
+            m_calendarRimColor);
+        painter->restore();
+    }
+    painter->setPen(m_color);
+    const qreal x = m_mirrored ? rowTrailingPadding() : textX();
+    m_text.draw(painter, QPointF(x, m_layout.textTop()));
+}
+
+void EventRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        layOutText();
+}
+
+void EventRowItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemActiveFocusHasChanged && value.boolValue)
+        emit focusShown(this);
+}
+
+void EventRowItem::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit eventActivated(m_event);
+        break;
+    case Qt::Key_Space:
+        if (m_isTask)
+            emit toggleRequested();
+        else
+            emit eventActivated(m_event);
+        break;
+    case Qt::Key_Up:
+        emit moveFocusRequested(-1);
+        break;
+    case Qt::Key_Down:
+        emit moveFocusRequested(1);
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void EventRowItem::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedAt = event->position();
+    event->accept();
+}
+
+void EventRowItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A tap stays put; a drag belongs to the list, which scrolls.
+    const QPointF at = event->position();
+    const bool tapped = m_pressedAt && contains(at)
+        && (at - *m_pressedAt).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+    m_pressedAt.reset();
+    if (tapped)
+        tap(at.x());
+}
+
+void EventRowItem::mouseUngrabEvent()
+{
+    m_pressedAt.reset();
+}
+
+void EventRowItem::tap(qreal x)
+{
+    const qreal fromLeading = m_mirrored ? width() - x : x;
+    if (fromLeading < textX()) {
+        if (m_isTask)
+            emit toggleRequested();
+    } else if (fromLeading <= width() - rowTrailingPadding()) {
+        emit eventActivated(m_event);
+    }
+}
