@@ -33,12 +33,12 @@ struct Window {
 };
 
 // Parts of the text worth showing the matcher: runs of digits and number punctuation that
-// hold at least five digits, with some context on either side within their line (the
-// matcher looks at the characters around a number). Parsing a candidate costs tens of
+// hold at least five digits, with two characters of context on either side within their
+// line (the matcher rejects a number glued to letters or a currency sign). Parsing a candidate costs tens of
 // microseconds, so short digit runs (times, room numbers) and dates are skipped here.
 QList<Window> candidateWindows(QStringView text)
 {
-    constexpr qsizetype context = 12;
+    constexpr qsizetype context = 2;
     constexpr int minDigits = 5;
     QList<Window> windows;
     qsizetype i = 0;

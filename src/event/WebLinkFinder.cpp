@@ -196,14 +196,14 @@ TextLink resolve(const QRegularExpressionMatch& m, QStringView text)
     return link;
 }
 
-} // namespace
-
-QList<TextLink> find(QStringView text)
+// Appends the links of text[from, to), a stretch without white space.
+void findInWord(QStringView text, qsizetype from, qsizetype to, QList<TextLink>& links)
 {
-    QList<TextLink> links;
-    qsizetype offset = 0;
-    while (offset < text.size()) {
-        const QRegularExpressionMatch m = candidates().match(text, offset);
+    // The subject ends with the word; what comes before stays visible to the look-behinds.
+    const QStringView subject = text.first(to);
+    qsizetype offset = from;
+    while (offset < to) {
+        const QRegularExpressionMatch m = candidates().match(subject, offset);
         if (!m.hasMatch())
             break;
         const TextLink link = resolve(m, text);
@@ -214,6 +214,30 @@ QList<TextLink> find(QStringView text)
             // Not an address as a whole; a shorter one may still start inside it.
             offset = m.capturedStart() + 1;
         }
+    }
+}
+
+} // namespace
+
+QList<TextLink> find(QStringView text)
+{
+    // No address holds white space, and every one holds a dot, an "@" or a ":"; the pattern
+    // runs only over the words that do.
+    QList<TextLink> links;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        bool candidate = false;
+        for (; i < text.size() && !text[i].isSpace(); ++i) {
+            const char16_t c = text[i].unicode();
+            candidate = candidate || c == u'.' || c == u'@' || c == u':';
+        }
+        if (candidate)
+            findInWord(text, start, i, links);
     }
     return links;
 }
