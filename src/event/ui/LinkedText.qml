@@ -11,15 +11,15 @@ Item {
     id: root
 
     property string text
-    property alias urlField: links.urlField
-    property alias region: links.region
+    property alias urlField: linkModel.urlField
+    property alias region: linkModel.region
     property alias font: edit.font
     property alias horizontalAlignment: edit.horizontalAlignment
     property color color: ActiveTheme.fontColor
     property color linkColor: ActiveTheme.accentColor
-    readonly property alias linkCount: links.count
+    readonly property alias linkCount: linkModel.count
     // The links' list model, for tests and accessibility tools.
-    readonly property alias links: links
+    readonly property alias links: linkModel
 
     implicitWidth: edit.implicitWidth
     implicitHeight: edit.implicitHeight
@@ -28,7 +28,7 @@ Item {
     TextEdit {
         id: edit
         width: root.width
-        text: links.text
+        text: linkModel.text
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         readOnly: true
@@ -37,11 +37,11 @@ Item {
         activeFocusOnTab: false
         color: root.color
         Accessible.role: Accessible.StaticText
-        Accessible.name: links.text
+        Accessible.name: linkModel.text
     }
 
     LinkedTextController {
-        id: links
+        id: linkModel
         text: root.text
         textItem: edit
         linkColor: root.linkColor
@@ -53,12 +53,12 @@ Item {
         anchors.fill: edit
         // Only presses on a link are taken; the rest fall through to the items beneath.
         onPressed: mouse => {
-            pressedLink = links.linkAt(mouse.x, mouse.y)
+            pressedLink = linkModel.linkPressedAt(mouse.x, mouse.y)
             mouse.accepted = pressedLink >= 0
         }
         onReleased: mouse => {
-            if (pressedLink >= 0 && links.linkAt(mouse.x, mouse.y) === pressedLink)
-                links.open(pressedLink)
+            if (pressedLink >= 0 && linkModel.linkAt(mouse.x, mouse.y) === pressedLink)
+                linkModel.open(pressedLink)
             pressedLink = -1
         }
         onCanceled: pressedLink = -1
@@ -66,12 +66,12 @@ Item {
 
     HoverHandler {
         id: hover
-        cursorShape: links.count > 0 && links.linkAt(hover.point.position.x, hover.point.position.y) >= 0
+        cursorShape: linkModel.count > 0 && linkModel.linkAt(hover.point.position.x, hover.point.position.y) >= 0
                      ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
 
     Repeater {
-        model: links
+        model: linkModel
         // One focusable, accessible item over each link's first line.
         delegate: Item {
             required property int index
@@ -85,10 +85,10 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.Link
             Accessible.name: label
-            Accessible.onPressAction: links.open(index)
-            Keys.onReturnPressed: links.open(index)
-            Keys.onEnterPressed: links.open(index)
-            Keys.onSpacePressed: links.open(index)
+            Accessible.onPressAction: linkModel.open(index)
+            Keys.onReturnPressed: linkModel.open(index)
+            Keys.onEnterPressed: linkModel.open(index)
+            Keys.onSpacePressed: linkModel.open(index)
 
             FocusRing {
                 radius: 3

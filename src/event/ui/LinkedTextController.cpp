@@ -7,6 +7,7 @@
 #include <QQuickTextDocument>
 #include <QSyntaxHighlighter>
 #include <QTextDocument>
+#include <iostream>
 
 /// Colours the links' characters in the text item's document.
 class LinkHighlighter : public QSyntaxHighlighter {
@@ -210,6 +211,14 @@ int LinkedTextController::linkAt(qreal x, qreal y) const
             return i;
     }
     return -1;
+}
+
+int LinkedTextController::linkPressedAt(qreal x, qreal y) const
+{
+    if (m_links.isEmpty())
+        return -1;
+    std::cout << characterAt(x, y) << std::endl;
+    return linkAt(x, y);
 }
 
 QRectF LinkedTextController::linkRect(const TextLink& link) const

@@ -58,6 +58,9 @@ public:
     /// The link drawn at (`x`, `y`) of the text item, -1 when the point is on plain text or
     /// beside the text.
     Q_INVOKABLE int linkAt(qreal x, qreal y) const;
+    /// linkAt for a press: when the text has links, the index of the character pressed (-1
+    /// for none) also goes to the standard output as a diagnostic line.
+    Q_INVOKABLE int linkPressedAt(qreal x, qreal y) const;
     /// Opens link `index` with the desktop's handler for its scheme.
     Q_INVOKABLE bool open(int index) const;
 
