@@ -3,6 +3,7 @@
 // prose with what real notes carry: dates, times, room numbers, one phone number, one web
 // address and one e-mail address in every few lines.
 #include "event/TextLinkFinder.h"
+#include "event/WebLinkFinder.h"
 
 #include <QString>
 #include <benchmark/benchmark.h>
@@ -37,5 +38,24 @@ static void BM_FindLinksInTenKilobytesOfNotes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * notes.toUtf8().size());
 }
 BENCHMARK(BM_FindLinksInTenKilobytesOfNotes)->Unit(benchmark::kMillisecond);
+
+// The two halves apart: our own address finder, and libphonenumber's matcher on the
+// stretches that hold enough digits.
+static void BM_WebAndEmailAddresses(benchmark::State& state)
+{
+    const QString notes = tenKilobytesOfNotes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WebLinkFinder::find(notes).size());
+}
+BENCHMARK(BM_WebAndEmailAddresses)->Unit(benchmark::kMillisecond);
+
+static void BM_PhoneNumbers(benchmark::State& state)
+{
+    const QString notes = tenKilobytesOfNotes();
+    const PhoneNumberFinder finder(QStringLiteral("DE"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finder.find(notes).size());
+}
+BENCHMARK(BM_PhoneNumbers)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
