@@ -85,6 +85,7 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.Link
             Accessible.name: label
+            Accessible.focusable: true
             Accessible.onPressAction: linkModel.open(index)
             Keys.onReturnPressed: linkModel.open(index)
             Keys.onEnterPressed: linkModel.open(index)
