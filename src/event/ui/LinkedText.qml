@@ -23,7 +23,6 @@ Item {
 
     implicitWidth: edit.implicitWidth
     implicitHeight: edit.implicitHeight
-    Accessible.ignored: true
 
     TextEdit {
         id: edit

@@ -1,5 +1,6 @@
 #include "AppearanceFixture.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QPointingDevice>
 #include <QTest>
@@ -142,7 +143,7 @@ TEST(LinkedText, PlainTextIsDrawnPlainAndLetsTapsThrough)
 {
     const QString text = QStringLiteral("Snacks: call 030 1234567");
     LinkedTextFixture t(text);
-    const int snacks = int(text.indexOf(u"snacks"));
+    const int snacks = int(text.indexOf(u"Snacks"));
     const int number = int(text.indexOf(u"030"));
     EXPECT_EQ(linkColoredPixels(t, snacks, snacks + 6), 0);
     EXPECT_GT(linkColoredPixels(t, number, number + 11), 10);
@@ -158,11 +159,16 @@ TEST(LinkedText, PlainTextIsDrawnPlainAndLetsTapsThrough)
     EXPECT_EQ(t.notes->property("linkCount").toInt(), 1);
 }
 
-TEST(LinkedText, TabReachesEachLinkAndEnterOrSpaceOpensIt)
+TEST(LinkedText, TabReachesEachNamedLinkAndEnterOrSpaceOpensIt)
 {
     LinkedTextFixture t(QStringLiteral("Mail anna@example.com or call 030 1234567"));
+    QAccessible::setActive(true);
     t.f.window->requestActivate();
     QTest::keyClick(t.f.window.get(), Qt::Key_Tab);
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(t.f.window->activeFocusItem());
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->role(), QAccessible::Link);
+    EXPECT_EQ(focused->text(QAccessible::Name), "anna@example.com");
     QTest::keyClick(t.f.window.get(), Qt::Key_Return);
     QTest::keyClick(t.f.window.get(), Qt::Key_Tab);
     QTest::keyClick(t.f.window.get(), Qt::Key_Space);
