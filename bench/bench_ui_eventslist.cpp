@@ -20,19 +20,16 @@ namespace {
 const QDate kPlainDay(2026, 3, 2);
 const QDate kEmojiDay(2026, 3, 3);
 
-BenchDiary* g_diary = nullptr;
-std::unique_ptr<QQuickWindow> g_window;
-
 /// Builds the list, renders its first frame, and (untimed) throws it away.
 void buildAndRender(benchmark::State& state, const QByteArray& qml, QSize size, int expectedRows = 10)
 {
-    QQmlComponent component(&g_diary->engine());
+    QQmlComponent component(&BenchDiary::current().engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/bench/List.qml")));
     if (!component.isReady()) {
         state.SkipWithError(component.errorString().toUtf8().constData());
         return;
     }
-    QQuickWindow* window = g_window.get();
+    QQuickWindow* window = &BenchDiary::current().window();
     window->resize(size);
     int rows = 0;
     for (auto _ : state) {
@@ -88,7 +85,7 @@ BENCHMARK(BM_DayPageList)->Unit(benchmark::kMillisecond)->Repetitions(7)->Report
 /// The empty window's frame alone, for comparison: what the list adds is the rest.
 void BM_EmptyFrame(benchmark::State& state)
 {
-    QQuickWindow* window = g_window.get();
+    QQuickWindow* window = &BenchDiary::current().window();
     window->resize(195, 380);
     for (auto _ : state) {
         window->contentItem()->update();
@@ -102,22 +99,8 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportA
 
 int main(int argc, char** argv)
 {
-    BenchDiary diary({kPlainDay}, {kEmojiDay});
+    BenchDiary diary;
+    diary.addTenEventDays({kPlainDay}, {kEmojiDay});
     QGuiApplication app(argc, argv);
-    diary.start();
-    if (!diary.ok()) {
-        std::fprintf(stderr, "bench_ui_eventslist: could not write or open the calendars\n");
-        return 1;
-    }
-    g_diary = &diary;
-    g_window = std::make_unique<QQuickWindow>();
-    g_window->show();
-
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    g_window.reset();
-    g_diary = nullptr;
-    diary.stop();
-    return 0;
+    return diary.run(argc, argv);
 }

@@ -18,9 +18,6 @@ namespace {
 // A Sunday-first week, as the C locale's settings give it.
 const QDate kWeekStart(2026, 3, 1);
 
-BenchDiary* g_diary = nullptr;
-std::unique_ptr<QQuickWindow> g_window;
-
 struct PageSpec {
     const char* file;
     QDate date;
@@ -35,12 +32,12 @@ struct PageSpec {
 /// decoded, as the shown spread does for the one that comes next.
 void buildAndRender(benchmark::State& state, const QList<PageSpec>& pages, QSize size)
 {
-    QQuickWindow* window = g_window.get();
+    QQuickWindow* window = &BenchDiary::current().window();
     window->resize(size);
     const double pageWidth = double(size.width()) / double(pages.size());
     std::vector<std::unique_ptr<QQmlComponent>> components;
     for (const PageSpec& page : pages) {
-        auto component = std::make_unique<QQmlComponent>(&g_diary->engine(),
+        auto component = std::make_unique<QQmlComponent>(&BenchDiary::current().engine(),
                                                           QUrl(QStringLiteral("qrc:/Quillora/") + QLatin1String(page.file)));
         if (!component->isReady()) {
             state.SkipWithError(component->errorString().toUtf8().constData());
@@ -115,22 +112,8 @@ int main(int argc, char** argv)
     QList<QDate> days;
     for (int i = 0; i < 7; ++i)
         days << kWeekStart.addDays(i);
-    BenchDiary diary(days);
+    BenchDiary diary;
+    diary.addTenEventDays(days);
     QGuiApplication app(argc, argv);
-    diary.start();
-    if (!diary.ok()) {
-        std::fprintf(stderr, "bench_ui_pagebuild: could not write or open the calendars\n");
-        return 1;
-    }
-    g_diary = &diary;
-    g_window = std::make_unique<QQuickWindow>();
-    g_window->show();
-
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    g_window.reset();
-    g_diary = nullptr;
-    diary.stop();
-    return 0;
+    return diary.run(argc, argv);
 }

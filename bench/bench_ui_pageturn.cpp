@@ -11,19 +11,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <unistd.h>
 
 namespace {
-
-double residentMegabytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 const char* const pagesQml = "import QtQuick\nimport Quillora\nWeekPagesView {}\n";
 
@@ -48,20 +37,7 @@ struct Scene {
 
     ~Scene() { delete root; }
 
-    /// One turn by the finger: held a third of the way for one frame, then let go and settled.
-    void turn(PagerController::Motion motion)
-    {
-        if (!pager->beginDrag(motion, 1))
-            qFatal("the turn did not start");
-        pager->dragTo(0.6 * pager->pageExtent());
-        window.grabWindow();
-        pager->dragTo(1.6 * pager->pageExtent());
-        pager->release();
-        pager->settled();
-        window.grabWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+    void turn(PagerController::Motion motion) { turnByFinger(window, *pager, motion); }
 
     QQuickWindow window;
     QQuickItem* root = nullptr;
@@ -69,12 +45,10 @@ struct Scene {
     PagerController* pager = nullptr;
 };
 
-BenchDiary* g_diary = nullptr;
-
 void BM_WeekTurnsBackAndForth(benchmark::State& state)
 {
-    Scene scene(*g_diary);
-    QQmlEngine& engine = g_diary->engine();
+    Scene scene(BenchDiary::current());
+    QQmlEngine& engine = BenchDiary::current().engine();
     // Warm up: pictures decoded, caches filled, glyphs rasterised.
     for (int i = 0; i < 20; ++i)
         scene.turn(i % 2 ? PagerController::Backward : PagerController::Forward);
@@ -109,17 +83,8 @@ int main(int argc, char** argv)
     QList<QDate> days;
     for (int i = 0; i < 14; ++i)
         days << QDate(2026, 3, 1).addDays(i);
-    BenchDiary diary(days);
+    BenchDiary diary;
+    diary.addTenEventDays(days);
     QGuiApplication app(argc, argv);
-    diary.start();
-    if (!diary.ok())
-        qFatal("bench_ui_pageturn: could not write or open the calendars");
-    g_diary = &diary;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    diary.stop();
-    return 0;
+    return diary.run(argc, argv);
 }

@@ -6,6 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
+BenchDiary* BenchDiary::s_current = nullptr;
 
 namespace {
 
@@ -29,73 +36,84 @@ const Row kRows[] = {
     {"Dinner", 20, "", ""},
 };
 
-QByteArray ics(const QByteArray& uid, const QDate& day, const Row& row, bool emoji)
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+BenchDiary::BenchDiary()
+{
+    qputenv("TZ", "Europe/Berlin");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    m_ok = m_home.isValid();
+    const QString home = m_home.path();
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
+}
+
+bool BenchDiary::addCalendar(const QString& name, const QByteArray& color)
+{
+    m_ok = m_ok && writeFile(m_home.path() + QStringLiteral("/data/quillora/calendars/%1/color").arg(name), color);
+    return m_ok;
+}
+
+bool BenchDiary::addEvent(const QString& calendar, const QString& uid, const QDate& day, int hour,
+    const QByteArray& title, const QByteArray& notes)
 {
     QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillora bench//EN\r\nBEGIN:VEVENT\r\n";
-    out += "UID:" + uid + "\r\nDTSTAMP:20260101T000000Z\r\n";
+    out += "UID:" + uid.toUtf8() + "\r\nDTSTAMP:20260101T000000Z\r\n";
     const QByteArray date = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-    if (row.hour < 0) {
+    if (hour < 0) {
         out += "DTSTART;VALUE=DATE:" + date + "\r\nDTEND;VALUE=DATE:"
             + day.addDays(1).toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n";
     } else {
-        const QByteArray h = QByteArray::number(row.hour).rightJustified(2, '0');
+        const QByteArray h = QByteArray::number(hour).rightJustified(2, '0');
         out += "DTSTART;TZID=Europe/Berlin:" + date + "T" + h + "0000\r\n";
         out += "DTEND;TZID=Europe/Berlin:" + date + "T" + h + "4500\r\n";
     }
-    out += QByteArray("SUMMARY:") + row.title + (emoji ? row.emoji : "") + "\r\n";
-    if (*row.notes)
-        out += QByteArray("DESCRIPTION:") + row.notes + "\r\n";
+    out += "SUMMARY:" + title + "\r\n";
+    if (!notes.isEmpty())
+        out += "DESCRIPTION:" + notes + "\r\n";
     out += "END:VEVENT\r\nEND:VCALENDAR\r\n";
-    return out;
+    m_ok = m_ok
+        && writeFile(m_home.path() + QStringLiteral("/data/quillora/calendars/%1/%2.ics").arg(calendar, uid), out);
+    return m_ok;
 }
 
-bool writeCalendars(const QString& root, const QList<QDate>& days, const QList<QDate>& emojiDays)
+bool BenchDiary::writeSettings(const QByteArray& json)
 {
-    const char* const colors[] = {"#3366CC", "#CC3333"};
-    for (int c = 0; c < 2; ++c) {
-        const QString folder = root + QStringLiteral("/cal%1").arg(c);
-        QDir().mkpath(folder);
-        QFile color(folder + QStringLiteral("/color"));
-        if (!color.open(QIODevice::WriteOnly))
-            return false;
-        color.write(colors[c]);
-    }
+    m_ok = m_ok && writeFile(m_home.path() + QStringLiteral("/config/group.marblefox.quillora/settings.json"), json);
+    return m_ok;
+}
+
+bool BenchDiary::addTenEventDays(const QList<QDate>& days, const QList<QDate>& emojiDays)
+{
+    addCalendar(QStringLiteral("cal0"), "#3366CC");
+    addCalendar(QStringLiteral("cal1"), "#CC3333");
     QList<QDate> all = days;
     for (const QDate& d : emojiDays) {
         if (!all.contains(d))
             all << d;
     }
-    for (const QDate& day : all) {
+    for (const QDate& day : std::as_const(all)) {
         int n = 0;
         for (const Row& row : kRows) {
-            const QByteArray uid = QStringLiteral("bench-%1-%2").arg(day.toString(Qt::ISODate)).arg(n).toLatin1();
-            QFile f(root + QStringLiteral("/cal%1/%2.ics").arg(n % 2).arg(QString::fromLatin1(uid)));
-            if (!f.open(QIODevice::WriteOnly))
-                return false;
-            f.write(ics(uid, day, row, emojiDays.contains(day)));
+            const QString uid = QStringLiteral("bench-%1-%2").arg(day.toString(Qt::ISODate)).arg(n);
+            const QByteArray title = QByteArray(row.title) + (emojiDays.contains(day) ? row.emoji : "");
+            addEvent(QStringLiteral("cal%1").arg(n % 2), uid, day, row.hour, title, row.notes);
             ++n;
         }
     }
-    return true;
+    return m_ok;
 }
 
-} // namespace
-
-BenchDiary::BenchDiary(const QList<QDate>& days, const QList<QDate>& emojiDays)
-{
-    qputenv("TZ", "Europe/Berlin");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    if (!m_home.isValid())
-        return;
-    const QString home = m_home.path();
-    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
-    m_ok = writeCalendars(home + QStringLiteral("/data/quillora/calendars"), days, emojiDays);
-}
-
-void BenchDiary::start()
+int BenchDiary::run(int argc, char** argv)
 {
     AppContext::installTranslations(QStringLiteral("en_US"));
     m_context = std::make_unique<AppContext>(CommandLine{});
@@ -103,13 +121,49 @@ void BenchDiary::start()
     m_context->eventStore()->requestFullAccess([&](bool) { answered = true; });
     for (int i = 0; i < 500 && !answered; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    m_ok = m_ok && answered;
+    if (!m_ok || !answered) {
+        std::fprintf(stderr, "%s: could not write or open the calendars\n", argv[0]);
+        return 1;
+    }
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_context->prepareEngine(*m_engine);
-}
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->show();
+    s_current = this;
 
-void BenchDiary::stop()
-{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    // Closed while the application object still exists: the engine's threads need it.
+    s_current = nullptr;
+    m_window.reset();
     m_engine.reset();
     m_context.reset();
+    return 0;
+}
+
+double residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void turnByFinger(QQuickWindow& window, PagerController& pager, PagerController::Motion motion)
+{
+    if (!pager.beginDrag(motion, 1))
+        qFatal("the turn did not start");
+    pager.dragTo(0.6 * pager.pageExtent());
+    window.grabWindow();
+    pager.dragTo(1.6 * pager.pageExtent());
+    pager.release();
+    pager.settled();
+    window.grabWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
