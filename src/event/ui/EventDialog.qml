@@ -30,7 +30,11 @@ Popup {
     // Why the last save or delete failed; empty when nothing failed.
     property string problem
     readonly property bool narrow: parent ? parent.width < 700 : true
-    readonly property real fontSize: 17
+    // The body size, 17 points scaled by the desktop's text scale.
+    readonly property real fontSize: scaleProbe.ScaledFont.effectiveSize
+    readonly property Text scaleProbe: Text {
+        ScaledFont.size: 17
+    }
 
     signal editRequested(var event)
     // The event was deleted (span 0: this one, 1: also the future ones).
@@ -141,7 +145,10 @@ Popup {
             width: labelText.implicitWidth + 16
             height: labelText.implicitHeight + 16
             radius: 10
-            color: "transparent"
+            // A faint fill marks a button even where the accent colour is the text colour.
+            color: button.current ? "transparent"
+                                  : Qt.rgba(ActiveTheme.fontColor.r, ActiveTheme.fontColor.g, ActiveTheme.fontColor.b,
+                                            hoverArea.hovered ? 0.14 : 0.08)
             border.width: button.current ? 2 : 0
             border.color: ActiveTheme.fontColor
         }
@@ -162,6 +169,7 @@ Popup {
             onTapped: button.activated()
         }
         HoverHandler {
+            id: hoverArea
             enabled: !button.current
             cursorShape: Qt.PointingHandCursor
         }
