@@ -12,7 +12,7 @@ QString CommandLine::usage()
         "  quillora [--vdir PATH]... [--locale ll_CC] [--now ISO-DATETIME] [--theme NAME]\n"
         "  quillora --screenshot FILE [--tab year|month|week|day|search|settings] [--date YYYY-MM-DD]\n"
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
-        "           [--mid-turn FRACTION]\n"
+        "           [--mid-turn FRACTION] [--open-event UID]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
         "  quillora --help\n"
@@ -124,6 +124,9 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
                 return std::nullopt;
             }
             cl.midTurn = fraction;
+        } else if (a == QLatin1String("--open-event") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, cl.openEventUid))
+                return std::nullopt;
         } else if (a == QLatin1String("--size")) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -160,6 +163,10 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             error = QStringLiteral("unknown argument \"%1\"").arg(a);
             return std::nullopt;
         }
+    }
+    if (!cl.openEventUid.isEmpty() && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--open-event only goes with --screenshot");
+        return std::nullopt;
     }
     if (cl.midTurn && cl.mode != Mode::Screenshot) {
         error = QStringLiteral("--mid-turn only goes with --screenshot");

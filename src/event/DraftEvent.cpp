@@ -2,6 +2,7 @@
 
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
+#include "event/EventSummaryText.h"
 #include "event/NewEventSave.h"
 #include "event/StdoutLine.h"
 #include "settings/Settings.h"
@@ -383,6 +384,28 @@ QString DraftEvent::respondToInvitation(const QVariant& event, int status)
     }
     setRefreshCount(m_refreshCount + 1);
     return why;
+}
+
+QString DraftEvent::removeEvent(const QVariant& event, int span)
+{
+    const EventPtr e = event.value<EventPtr>();
+    if (!e || !m_store)
+        return {};
+    const StoreResult r
+        = m_store->eventStore()->remove(e, span == 1 ? EventSpan::FutureEvents : EventSpan::ThisEvent);
+    if (succeeded(r))
+        return {};
+    const QString why = describe(std::get<StoreError>(r));
+    writeStdoutLine(QStringLiteral("Error info: ") + why);
+    return why;
+}
+
+QVariantList DraftEvent::attendeeRows() const
+{
+    QVariantList rows;
+    for (const Participant& p : m_attendees)
+        rows << EventSummaryText::attendeeRow(p);
+    return rows;
 }
 
 QList<Alarm> DraftEvent::defaultAlarms() const

@@ -56,6 +56,8 @@ class DraftEvent : public QObject {
     Q_PROPERTY(bool hasAttendees READ hasAttendees WRITE setHasAttendees NOTIFY hasAttendeesChanged)
     Q_PROPERTY(bool hasNotes READ hasNotes WRITE setHasNotes NOTIFY hasNotesChanged)
     Q_PROPERTY(int attendeeCount READ attendeeCount NOTIFY attendeesChanged)
+    /// The attendees as rows for the summary (see `EventSummaryText::attendeeRow`).
+    Q_PROPERTY(QVariantList attendeeRows READ attendeeRows NOTIFY attendeesChanged)
     /// The alarms as offsets in seconds from the start (negative: before), in order.
     Q_PROPERTY(QList<int> alarmOffsets READ alarmOffsets WRITE setAlarmOffsets NOTIFY alarmsChanged)
     Q_PROPERTY(DraftRecurrenceRule draftRecurrenceRule READ draftRecurrenceRule WRITE setDraftRecurrenceRule NOTIFY
@@ -128,6 +130,9 @@ public:
     /// respond, takes the answer into `attendees`, and raises `refreshCount` in any case.
     /// Returns "" on success, else why it failed.
     Q_INVOKABLE QString respondToInvitation(const QVariant& event, int status);
+    /// Removes the stored `event` (an `EventPtr` in a QVariant) with `span` 0 (this event)
+    /// or 1 (also future ones). Returns "" on success, else why it failed.
+    Q_INVOKABLE QString removeEvent(const QVariant& event, int span);
     /// The alarms of the "defaultAlarm1" and "defaultAlarm2" settings, in that order (-1: none).
     QList<Alarm> defaultAlarms() const;
 
@@ -191,6 +196,7 @@ public:
     QList<Participant> attendees() const { return m_attendees; }
     void setAttendees(const QList<Participant>& v);
     int attendeeCount() const { return int(m_attendees.size()); }
+    QVariantList attendeeRows() const;
     QList<Alarm> alarms() const { return m_alarms; }
     void setAlarms(const QList<Alarm>& v);
     QList<int> alarmOffsets() const;

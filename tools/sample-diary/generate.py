@@ -2,7 +2,9 @@
 """Writes a realistic diary into a vdir folder, for screenshots and trying the pages by hand:
 three calendars with colours; tasks (open and done) and marker colours kept as tags at the
 head of the notes; all-day, multi-day and overlapping events; long titles; a weekly series;
-one day with 30 events; and, for the month and year pages, a few events on most days of the
+one day with 30 events; an invitation with attendees (the user is me@example.org), notes full
+of links, and a task with fixed identifiers ("sample-invitation", "sample-notes", "sample-task")
+for the event dialog; and, for the month and year pages, a few events on most days of the
 three weeks before and the four weeks after that week.
 
     tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD)
@@ -34,8 +36,9 @@ def notes(text="", task=None, marker=None):
     return f"DESCRIPTION:{head}{text}" if head or text else None
 
 
-def event(folder, title, start, minutes=60, all_day_days=0, task=None, marker=None, text="", rrule=None):
-    uid = str(uuid.uuid4())
+def event(folder, title, start, minutes=60, all_day_days=0, task=None, marker=None, text="", rrule=None,
+          uid=None, extra=()):
+    uid = uid or str(uuid.uuid4())
     lines = [f"SUMMARY:{title}"]
     if all_day_days:
         lines += [f"DTSTART;VALUE=DATE:{start:%Y%m%d}",
@@ -48,7 +51,7 @@ def event(folder, title, start, minutes=60, all_day_days=0, task=None, marker=No
     n = notes(text, task, marker)
     if n:
         lines.append(n)
-    write(folder, uid, lines)
+    write(folder, uid, lines + list(extra))  # extra last: it may end with alarm components
 
 
 def main():
@@ -71,7 +74,8 @@ def main():
     event(work, "Quarterly planning with the product, design and engineering leads (room 4.12)",
           day(0, 10, 0), 120, marker="blue")
     event(work, "Design review", day(0, 11, 0), 60, marker="yellow")  # overlaps the planning
-    event(home, "Buy milk, bread and coffee", day(0), all_day_days=1, task="open")
+    event(home, "Buy milk, bread and coffee", day(0), all_day_days=1, task="open", uid="sample-task",
+          text="Oat milk if they have it")
     event(home, "Pay the electricity bill", day(0), all_day_days=1, task="done")
     event(family, "Summer holiday in Lisbon", day(1), all_day_days=4, marker="pink")
     event(home, "Dentist", day(1, 8, 0), 45, text="Bring the insurance card")
@@ -81,6 +85,27 @@ def main():
     event(home, "Late film: the director's cut", day(2, 22, 30), 150)  # runs past midnight
     event(work, "Write the release notes", day(3), all_day_days=1, task="open", marker="green")
     event(home, "Running club", day(3, 7, 0), 60, marker="green")
+    event(work, "Roadmap workshop", day(0, 14, 0), 90, uid="sample-invitation",
+          text="Agenda and slides: https://wiki.example.com/roadmap/2027\\nDial-in: +49 30 1234567",
+          extra=["LOCATION:Room 4.12\\, Torstraße 18\\, Berlin", "URL:https://meet.example.com/roadmap",
+                 "ORGANIZER;CN=Amira Haddad:mailto:amira@example.com",
+                 "ATTENDEE;CN=Amira Haddad;PARTSTAT=ACCEPTED:mailto:amira@example.com",
+                 "ATTENDEE;PARTSTAT=NEEDS-ACTION;RSVP=TRUE:mailto:me@example.org",
+                 "ATTENDEE;CN=Jonas Weber;PARTSTAT=TENTATIVE:mailto:jonas@example.com",
+                 "ATTENDEE;CN=Mei Chen;PARTSTAT=DECLINED:mailto:mei@example.com",
+                 "ATTENDEE;PARTSTAT=NEEDS-ACTION:mailto:room-4-12@example.com",
+                 "BEGIN:VALARM", "ACTION:DISPLAY", "DESCRIPTION:Reminder", "TRIGGER:-PT15M", "END:VALARM"])
+    event(home, "Trip planning", day(0, 19, 0), 60, uid="sample-notes", marker="orange",
+          text="\\n".join([
+              "Train tickets: https://www.bahn.de/angebot/sparpreis (book before Friday!)",
+              "Hotel Alfama, confirmation 4471-AX: https://hotel-alfama.example.pt/booking?id=4471",
+              "Call the hotel if the train is late: +351 21 555 0134",
+              "Museum opening hours: https://www.museudoazulejo.gov.pt/en/visit and the tram map at "
+              "https://www.carris.pt/en/network/",
+              "Packing list: chargers, adapters, sun cream, the blue rain jacket, two books.",
+              "Ask Jonas about the restaurant he mentioned (jonas@example.com) and whether it takes "
+              "reservations online: https://restaurant.example.pt",
+              "Currency: euros. Emergency number: 112."]))
     # A full day: thirty events on the Friday.
     for k in range(30):
         start = day(4, 7, 0) + dt.timedelta(minutes=25 * k)

@@ -48,6 +48,7 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     ScreenshotRenderer renderer(window, cl.outputFile);
     if (cl.midTurn)
         renderer.setMidTurn(*cl.midTurn);
+    renderer.setOpenEvent(cl.openEventUid);
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -1,5 +1,8 @@
 #include "app/ui/ScreenshotRenderer.h"
 
+#include "calendar/Event.h"
+#include "calendar/EventStoreSingleton.h"
+#include "pages/ui/DayEventsModel.h"
 #include "pages/ui/PagerController.h"
 
 #include <QFileInfo>
@@ -80,6 +83,36 @@ bool ScreenshotRenderer::holdMidTurn()
     return true;
 }
 
+namespace {
+// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`.
+bool openDialogIn(QQuickItem* item, const QString& uid)
+{
+    if (!item->isVisible())
+        return false;
+    const auto* model = item->property("rowsModel").value<DayEventsModel*>();
+    if (model && item->metaObject()->indexOfMethod("openEventDialog(QVariant)") >= 0) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QVariant event = model->data(model->index(row), DayEventsModel::EventRole);
+            const EventPtr e = event.value<EventPtr>();
+            // A vdir item is named after its UID.
+            if (e && (e->eventIdentifier == uid || QFileInfo(e->eventIdentifier).completeBaseName() == uid))
+                return QMetaObject::invokeMethod(item, "openEventDialog", Q_ARG(QVariant, event));
+        }
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (openDialogIn(child, uid))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool ScreenshotRenderer::openEventDialog()
+{
+    return openDialogIn(m_window->contentItem(), m_openEventUid);
+}
+
 void ScreenshotRenderer::poll()
 {
     ++m_polls;
@@ -96,6 +129,15 @@ void ScreenshotRenderer::poll()
             return;
         }
         std::fprintf(stderr, "quillora: no page in view to turn for --mid-turn\n");
+    }
+    if (!m_openEventUid.isEmpty() && !m_openEventDone) {
+        m_openEventDone = true;
+        if (openEventDialog()) {
+            // A second of quiet polls lets the dialog's opening fade finish.
+            m_settledPolls = -20;
+            return;
+        }
+        std::fprintf(stderr, "quillora: no event %s in view for --open-event\n", qPrintable(m_openEventUid));
     }
     m_timer.stop();
     const QImage image = m_window->grabWindow();

@@ -19,6 +19,9 @@ public:
     /// Before writing, turns the page in view forward by `fraction` of a turn and holds it
     /// there, as a finger would in the middle of a turn.
     void setMidTurn(double fraction) { m_midTurn = fraction; }
+    /// Before writing, opens the dialog of the event with identifier `uid` from the first
+    /// visible day list that shows it.
+    void setOpenEvent(const QString& uid) { m_openEventUid = uid; }
     void start();
 
     /// True when no Image or Loader in the window's item tree is still loading.
@@ -30,6 +33,7 @@ signals:
 private:
     void poll();
     bool holdMidTurn();
+    bool openEventDialog();
 
     QQuickWindow* m_window;
     QString m_outputFile;
@@ -39,4 +43,6 @@ private:
     int m_polls = 0;
     double m_midTurn = 0;
     bool m_midTurnHeld = false;
+    QString m_openEventUid;
+    bool m_openEventDone = false;
 };

@@ -19,6 +19,19 @@ Item {
 
     // A row's text was tapped: the event dialog opens on `event`.
     signal eventActivated(var event)
+    onEventActivated: event => openEventDialog(event)
+
+    // The dialog of `event` over the whole window; it removes itself once closed.
+    function openEventDialog(event) {
+        const dialog = eventDialog.createObject(list, { event: event, destroyWhenClosed: true })
+        dialog.open()
+        return dialog
+    }
+
+    Component {
+        id: eventDialog
+        EventDialog {}
+    }
 
     readonly property alias count: rowsModel.count
     readonly property alias rowsModel: rowsModel

@@ -396,12 +396,26 @@ TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
     QTest::keyClick(f.window.get(), Qt::Key_Up);
     EXPECT_TRUE(rows.at(rows.size() - 2)->hasActiveFocus());
 
-    // Enter activates the focused row with its event; so does a tap on a row's text.
+    // Enter activates the focused row with its event; so does a tap on a row's text. Each
+    // opens the event's dialog, which Escape closes again.
+    const auto closeDialog = [&] {
+        const auto open = [&] {
+            for (QObject* o : list->children())
+                if (o->property("editAvailable").isValid() && o->property("visible").toBool())
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(F::waitFor([&] { return open(); }));
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(F::waitFor([&] { return !open(); }));
+    };
     QTest::keyClick(f.window.get(), Qt::Key_Return);
     ASSERT_EQ(activated.count(), 1);
     EXPECT_TRUE(activated.first().first().value<EventPtr>() != nullptr);
+    closeDialog();
     f.click(rows.last());
     ASSERT_EQ(activated.count(), 2);
+    closeDialog();
     EXPECT_TRUE(activated.at(1).first().value<EventPtr>()->title->startsWith(QStringLiteral("Late ")));
     // And a finger.
     static QPointingDevice* finger = QTest::createTouchDevice();

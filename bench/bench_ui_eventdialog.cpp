@@ -1,0 +1,99 @@
+// The event dialog from a row's activation (what a tap on a row's text does) to the dialog's
+// first rendered frame, on a phone-sized window and on a tablet-sized one, offscreen with the
+// software renderer as the screenshots use. The day list stands ready before timing starts;
+// closing and throwing the dialog away is not timed. The frame is drawn at full opacity, as
+// at the end of the opening fade, so that every part of the dialog is painted. Target: 50 ms
+// median.
+#include "support/BenchDiary.h"
+
+#include "calendar/EventStoreSingleton.h"
+#include "pages/ui/DayEventsModel.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QDate kDay(2026, 3, 2);
+
+BenchDiary* g_diary = nullptr;
+std::unique_ptr<QQuickWindow> g_window;
+
+void openDialog(benchmark::State& state, QSize size, int row)
+{
+    QQmlComponent component(&g_diary->engine());
+    component.setData("import QtQuick\nimport Quillora\nEventsList { date: new Date(2026, 2, 2); fontSize: 17 }\n",
+                      QUrl(QStringLiteral("qrc:/bench/List.qml")));
+    if (!component.isReady()) {
+        state.SkipWithError(component.errorString().toUtf8().constData());
+        return;
+    }
+    QQuickWindow* window = g_window.get();
+    window->resize(size);
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}}));
+    auto* list = qobject_cast<QQuickItem*>(object.get());
+    list->setParentItem(window->contentItem());
+    window->grabWindow();
+    auto* model = list->property("rowsModel").value<DayEventsModel*>();
+    if (!model || model->rowCount() <= row) {
+        state.SkipWithError("the list does not show the expected events");
+        return;
+    }
+    const QVariant event = model->data(model->index(row), DayEventsModel::EventRole);
+    for (auto _ : state) {
+        QVariant dialog;
+        QMetaObject::invokeMethod(list, "openEventDialog", Q_RETURN_ARG(QVariant, dialog), Q_ARG(QVariant, event));
+        // The frame as it looks once the opening fade is over: every part of the dialog drawn.
+        dialog.value<QObject*>()->setProperty("opacity", 1.0);
+        const QImage frame = window->grabWindow();
+        benchmark::DoNotOptimize(frame.constBits());
+        state.PauseTiming();
+        delete dialog.value<QObject*>();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+/// A timed event on a phone: the dialog is a full-height sheet.
+void BM_EventDialogPhone(benchmark::State& state)
+{
+    openDialog(state, QSize(390, 844), 3);
+}
+BENCHMARK(BM_EventDialogPhone)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+/// A task on a tablet: a centred panel with the check box.
+void BM_EventDialogTablet(benchmark::State& state)
+{
+    openDialog(state, QSize(1366, 1024), 0);
+}
+BENCHMARK(BM_EventDialogTablet)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchDiary diary({kDay});
+    QGuiApplication app(argc, argv);
+    diary.start();
+    if (!diary.ok()) {
+        std::fprintf(stderr, "bench_ui_eventdialog: could not write or open the calendars\n");
+        return 1;
+    }
+    g_diary = &diary;
+    g_window = std::make_unique<QQuickWindow>();
+    g_window->show();
+
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    g_window.reset();
+    g_diary = nullptr;
+    diary.stop();
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "calendar/Participant.h"
+#include "event/DraftRecurrenceRule.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+/// The texts of the event summary, in the current locale.
+namespace EventSummaryText {
+
+/// The start day in long style; "- " and the end day when the event ends on another day;
+/// then, unless all-day, the start time alone (a task) or "start - end".
+QString dateTimeLine(const QDateTime& start, const QDateTime& end, bool isAllDay, bool isTask);
+
+/// One phrase per alert ("At start of event", "15 minutes before", …) joined by ", ";
+/// empty without alerts.
+QString alertsLine(const QList<int>& offsetsInSeconds);
+
+/// "Every day", "Every 2 weeks", … with the end when the rule has one; empty when the event
+/// does not repeat.
+QString recurrenceLine(bool hasRecurrence, const DraftRecurrenceRule& rule);
+
+/// A participant row: "name" (the name, else the e-mail, else the unknown text), "email"
+/// (the e-mail, else the unknown text), "showEmail" (the e-mail line differs from the name)
+/// and "status" (a `Participant::Status` value).
+QVariantMap attendeeRow(const Participant& p);
+
+} // namespace EventSummaryText
