@@ -2,14 +2,13 @@
 
 #include "calendar/Event.h"
 #include "calendar/EventStore.h"
+#include "calendar/EventStoreSingleton.h"
 #include "settings/EventFilter.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-
-class EventStoreSingleton;
 
 /// The rows of one day's event list. It fetches the day's events from the store when the
 /// list appears and again whenever the store changes, ordered by the two sort settings; the

@@ -44,6 +44,10 @@ Item {
         text: root.text
         textItem: edit
         linkColor: root.linkColor
+        // Where the link colour is (nearly) the text's own, as in some dark and custom
+        // themes, an underline tells the links apart.
+        underlineLinks: Math.abs(root.color.r - root.linkColor.r) + Math.abs(root.color.g - root.linkColor.g)
+                        + Math.abs(root.color.b - root.linkColor.b) < 0.3
     }
 
     MouseArea {

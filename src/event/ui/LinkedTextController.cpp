@@ -25,6 +25,7 @@ protected:
         const qsizetype blockEnd = blockStart + text.size();
         QTextCharFormat format;
         format.setForeground(m_controller->linkColor());
+        format.setFontUnderline(m_controller->underlineLinks());
         for (const TextLink& link : m_controller->links()) {
             const qsizetype from = std::max(link.start, blockStart);
             const qsizetype to = std::min(link.end(), blockEnd);
@@ -103,6 +104,16 @@ void LinkedTextController::setLinkColor(const QColor& color)
     if (color == m_linkColor)
         return;
     m_linkColor = color;
+    emit linkColorChanged();
+    if (m_highlighter)
+        m_highlighter->rehighlight();
+}
+
+void LinkedTextController::setUnderlineLinks(bool underline)
+{
+    if (underline == m_underlineLinks)
+        return;
+    m_underlineLinks = underline;
     emit linkColorChanged();
     if (m_highlighter)
         m_highlighter->rehighlight();

@@ -30,6 +30,8 @@ class LinkedTextController : public QAbstractListModel {
     Q_PROPERTY(bool urlField READ urlField WRITE setUrlField NOTIFY urlFieldChanged)
     Q_PROPERTY(QQuickItem* textItem READ textItem WRITE setTextItem NOTIFY textItemChanged)
     Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY linkColorChanged)
+    /// Links are underlined too: for themes whose link colour is the text's own.
+    Q_PROPERTY(bool underlineLinks READ underlineLinks WRITE setUnderlineLinks NOTIFY linkColorChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
@@ -47,6 +49,8 @@ public:
     QQuickItem* textItem() const { return m_textItem; }
     void setTextItem(QQuickItem* item);
     QColor linkColor() const { return m_linkColor; }
+    bool underlineLinks() const { return m_underlineLinks; }
+    void setUnderlineLinks(bool underline);
     void setLinkColor(const QColor& color);
     int count() const { return int(m_links.size()); }
     const QList<TextLink>& links() const { return m_links; }
@@ -91,4 +95,5 @@ private:
     QPointer<QQuickItem> m_textItem;
     QPointer<LinkHighlighter> m_highlighter;
     QColor m_linkColor = Qt::blue;
+    bool m_underlineLinks = false;
 };

@@ -176,3 +176,33 @@ TEST(LinkedText, TabReachesEachNamedLinkAndEnterOrSpaceOpensIt)
 }
 
 #include "LinkedTextTest.moc"
+
+// In a theme whose link colour is the text's own, links are underlined so that they still
+// stand out; in one with a link colour of its own they are not.
+TEST(LinkedText, LinksInTheTextColourAreUnderlined)
+{
+    const QString text = QStringLiteral("See https://example.org/agenda today");
+    LinkedTextFixture t(text);
+    const int from = int(text.indexOf(u"https"));
+    const int to = int(text.indexOf(u" today"));
+    // A pixel row under the link that is dark across almost all of its width: an underline.
+    const auto underlined = [&] {
+        const QImage image = t.f.window->grabWindow();
+        QRectF a, b;
+        QMetaObject::invokeMethod(t.edit, "positionToRectangle", Q_RETURN_ARG(QRectF, a), Q_ARG(int, from));
+        QMetaObject::invokeMethod(t.edit, "positionToRectangle", Q_RETURN_ARG(QRectF, b), Q_ARG(int, to));
+        const QRect area = t.edit->mapRectToScene(a.united(b)).toRect();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            int dark = 0;
+            for (int x = area.left() + 2; x < area.right() - 2; ++x)
+                dark += image.pixelColor(x, y).lightness() < 128;
+            if (dark > (area.width() - 4) * 9 / 10)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(underlined());
+    t.notes->setProperty("linkColor", QColor(Qt::black));
+    QTest::qWait(20);
+    EXPECT_TRUE(underlined());
+}
