@@ -14,26 +14,22 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QDate kDay(2026, 3, 2);
 
-BenchDiary* g_diary = nullptr;
-std::unique_ptr<QQuickWindow> g_window;
-
 void openDialog(benchmark::State& state, QSize size, int row)
 {
-    QQmlComponent component(&g_diary->engine());
+    QQmlComponent component(&BenchDiary::current().engine());
     component.setData("import QtQuick\nimport Quillora\nEventsList { date: new Date(2026, 2, 2); fontSize: 17 }\n",
                       QUrl(QStringLiteral("qrc:/bench/List.qml")));
     if (!component.isReady()) {
         state.SkipWithError(component.errorString().toUtf8().constData());
         return;
     }
-    QQuickWindow* window = g_window.get();
+    QQuickWindow* window = &BenchDiary::current().window();
     window->resize(size);
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
         {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}}));
@@ -78,22 +74,8 @@ BENCHMARK(BM_EventDialogTablet)->Unit(benchmark::kMillisecond)->Repetitions(7)->
 
 int main(int argc, char** argv)
 {
-    BenchDiary diary({kDay});
+    BenchDiary diary;
+    diary.addTenEventDays({kDay});
     QGuiApplication app(argc, argv);
-    diary.start();
-    if (!diary.ok()) {
-        std::fprintf(stderr, "bench_ui_eventdialog: could not write or open the calendars\n");
-        return 1;
-    }
-    g_diary = &diary;
-    g_window = std::make_unique<QQuickWindow>();
-    g_window->show();
-
-    ::benchmark::Initialize(&argc, argv);
-    ::benchmark::RunSpecifiedBenchmarks();
-    ::benchmark::Shutdown();
-    g_window.reset();
-    g_diary = nullptr;
-    diary.stop();
-    return 0;
+    return diary.run(argc, argv);
 }
