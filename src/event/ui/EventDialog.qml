@@ -75,6 +75,10 @@ Popup {
     property bool destroyWhenClosed: false
 
     Component.onCompleted: {
+        // The overlay the sheet lives in is outside the diary's mirrored tree: a right-to-left
+        // layout is set on the sheet's content itself.
+        dialog.contentItem.LayoutMirroring.enabled = Qt.binding(() => Qt.application.layoutDirection === Qt.RightToLeft)
+        dialog.contentItem.LayoutMirroring.childrenInherit = true
         dialog.draft.initFromEvent(dialog.event)
         dialog.draftBeforeChanges.initFromEvent(dialog.event)
         dialog.taskCheckbox.checked = dialog.draft.isChecked

@@ -16,7 +16,10 @@ Column {
 
     spacing: 14
 
+    // Set, so that a line follows the layout's direction (right-to-left mirrors it) instead
+    // of its own script's.
     component Heading: Text {
+        horizontalAlignment: Text.AlignLeft
         color: ActiveTheme.fontColor
         font.family: "Noto Sans"
         font.bold: true
@@ -24,6 +27,7 @@ Column {
         wrapMode: Text.Wrap
     }
     component Footnote: Text {
+        horizontalAlignment: Text.AlignLeft
         color: ActiveTheme.fontColor
         font.family: "Noto Sans"
         font.pixelSize: Math.round(summary.fontSize * 0.78)
@@ -61,6 +65,7 @@ Column {
         }
         Text {
             objectName: "dialogTitle"
+            horizontalAlignment: Text.AlignLeft
             width: summary.width - (taskBox.visible ? taskBox.width + parent.spacing : 0)
             text: summary.draft.title
             textFormat: Text.PlainText
@@ -144,6 +149,7 @@ Column {
         width: summary.width
         height: calendarName.height
         Heading {
+            anchors.left: parent.left
             text: qsTrId("CALENDAR")
         }
         Heading {
@@ -166,9 +172,11 @@ Column {
         width: summary.width
         spacing: 4
         Heading {
+            width: parent.width
             text: qsTrId("URL")
         }
         LinkedText {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             urlField: true
             text: summary.draft.url.toString()
@@ -184,6 +192,7 @@ Column {
         width: summary.width
         spacing: 4
         Heading {
+            width: parent.width
             text: qsTrId("ORGANIZER")
         }
         Footnote {
@@ -196,6 +205,7 @@ Column {
             height: 6
         }
         Heading {
+            width: parent.width
             text: qsTrId("PARTICIPANTS")
         }
         Repeater {
@@ -245,9 +255,11 @@ Column {
         width: summary.width
         spacing: 4
         Heading {
+            width: parent.width
             text: qsTrId("NOTES")
         }
         LinkedText {
+            horizontalAlignment: Text.AlignLeft
             objectName: "notesText"
             width: parent.width
             text: summary.draft.notes
