@@ -21,7 +21,9 @@ mkdir -p "$out"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/group.marblefox.quillora" "$home/data" "$home/cache"
-echo '{"welcomeSeen": true}' > "$home/config/group.marblefox.quillora/settings.json"
+# The sample invitation is addressed to me@example.org: the user can answer it.
+echo '{"welcomeSeen": true, "userEmailAddresses": ["me@example.org"]}' \
+    > "$home/config/group.marblefox.quillora/settings.json"
 python3 "$here/generate.py" "$home/vdir" 2026-12-14
 
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
@@ -75,3 +77,15 @@ done
 shot "year-dynamicDefault-$tablet-en_US" year $tablet dynamicDefault --locale en_US
 shot "year-dynamicDefault-$tablet-de_DE" year $tablet dynamicDefault --locale de_DE
 shot "month-dynamicDefault-$tablet-he_IL" month $tablet dynamicDefault --locale he_IL
+
+# The event dialog of a task, of an invitation with attendees and of notes full of links
+# (all on Monday 14 December), in a light, a dark and the custom-colour theme.
+for theme in lightPage darkSpace customColor; do
+    for size in $phone $tablet; do
+        for event in sample-task sample-invitation sample-notes; do
+            shot "dialog-$event-$theme-$size" day $size $theme --date 2026-12-14 --open-event $event
+        done
+    done
+done
+shot "dialog-sample-invitation-lightPage-$tablet-he_IL" day $tablet lightPage --date 2026-12-14 \
+    --open-event sample-invitation --locale he_IL
