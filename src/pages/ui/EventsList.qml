@@ -168,6 +168,9 @@ Item {
             size: flick.visibleArea.heightRatio
             position: flick.visibleArea.yPosition
             active: flick.moving || hovered || pressed
+            // Made only when the rows overflow, and then always shown: a still page tells
+            // that the day holds more than fits.
+            policy: ScrollBar.AlwaysOn
             onPositionChanged: if (pressed) flick.contentY = position * flick.contentHeight
         }
     }
