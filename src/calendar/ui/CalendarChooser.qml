@@ -56,6 +56,7 @@ Item {
                 ? chooser.groupedBackground : Qt.rgba(0, 0, 0, 0.3)
 
             Rectangle {
+                objectName: "formDivider"
                 anchors.right: parent.left
                 width: 1
                 height: parent.height

@@ -120,6 +120,21 @@ TEST(CalendarChooser, PickingOneCalendarMarksTheCurrentOneAndHandsBackTheTappedO
     EXPECT_TRUE(f.settings->unselectedCalendarIds().isEmpty()) << "picking one hides nothing";
 }
 
+TEST(CalendarChooser, DividersFlankTheFormOnlyWhenTheScreenIsWiderThanIt)
+{
+    const struct {
+        int width;
+        bool withBackground;
+        bool dividers;
+    } cases[] = {{600, true, false}, {601, true, true}, {900, false, false}};
+    for (const auto& c : cases) {
+        ChooserFixture f;
+        ASSERT_TRUE(f.openStore());
+        f.show(c.withBackground ? "withBackground: true" : "withBackground: false", QSize(c.width, 500));
+        EXPECT_EQ(f.find(f.chooser, QStringLiteral("formDivider"))->isVisible(), c.dividers) << c.width;
+    }
+}
+
 TEST(CalendarChooser, RendersInALightAndADarkDesktop)
 {
     const QString folder = qEnvironmentVariable("QUILLORA_CHOOSER_SHOTS");
