@@ -102,8 +102,14 @@ void EventStoreSingleton::setDefaultCalendar(const CalendarPtr& calendar)
 
 QHash<QString, QList<CalendarPtr>> EventStoreSingleton::calendarsBySource(bool onlyWritable) const
 {
+    return groupBySource(m_store->calendars(), onlyWritable);
+}
+
+QHash<QString, QList<CalendarPtr>> EventStoreSingleton::groupBySource(const QList<CalendarPtr>& calendars,
+                                                                    bool onlyWritable)
+{
     QHash<QString, QList<CalendarPtr>> groups;
-    for (const CalendarPtr& c : m_store->calendars()) {
+    for (const CalendarPtr& c : calendars) {
         if (!c || (onlyWritable && !c->allowsContentModifications))
             continue;
         groups[c->source ? c->source->title : QString()].append(c);

@@ -50,6 +50,8 @@ public:
     /// The store's calendars (only writable ones when `onlyWritable`), grouped by source
     /// title, each group sorted by lower-cased title.
     QHash<QString, QList<CalendarPtr>> calendarsBySource(bool onlyWritable) const;
+    /// `calendars` grouped as `calendarsBySource` groups the store's.
+    static QHash<QString, QList<CalendarPtr>> groupBySource(const QList<CalendarPtr>& calendars, bool onlyWritable);
 
     /// The events of one local calendar day among the shown calendars, limited by `filter`,
     /// without untitled events, ordered by `primary`, `secondary`, then title.
