@@ -20,6 +20,8 @@ FocusScope {
     property color lineColor: ActiveTheme.lineColor
     property color textColor: ActiveTheme.fontColor
     property color accentColor: ActiveTheme.accentColor
+    // White on the accent fill, unless the theme's accent is itself near white.
+    property color chosenTextColor: accentColor.hslLightness > 0.75 ? ActiveTheme.backgroundFillColor : "white"
 
     readonly property int columns: Math.max(1, columnCount)
     readonly property real gridWidth: 296
@@ -112,7 +114,7 @@ FocusScope {
                 Text {
                     anchors.centerIn: parent
                     text: cell.text
-                    color: cell.chosen ? "white" : view.textColor
+                    color: cell.chosen ? view.chosenTextColor : view.textColor
                     ScaledFont.size: 17
                     Accessible.ignored: true
                 }
