@@ -225,6 +225,11 @@ TEST(SelectionControls, GrabsInLightAndDarkThemes)
         ASSERT_TRUE(f.rootItem);
         QTest::qWait(100);
         EXPECT_TRUE(f.window->grabWindow().save(QDir(dir).filePath(QStringLiteral("selection-%1.png").arg(theme))));
+        QQuickItem* selector = f.control("selector");
+        f.touch(selector);
+        ASSERT_TRUE(f.waitFor([&] { return selector->property("opened").toBool(); }));
+        QTest::qWait(300);
+        EXPECT_TRUE(f.window->grabWindow().save(QDir(dir).filePath(QStringLiteral("selection-list-%1.png").arg(theme))));
     }
 }
 
