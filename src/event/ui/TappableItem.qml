@@ -17,8 +17,16 @@ Item {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.RadioButton
-    Accessible.name: SelectionRules.markerHasColor(markerName) ? qsTrId("MARKER_" + markerName.toUpperCase())
-                                                               : qsTrId("MARKER_NONE")
+    Accessible.name: {
+        switch (SelectionRules.markerHasColor(markerName) ? markerName : "clear") {
+        case "blue": return qsTrId("MARKER_BLUE")
+        case "green": return qsTrId("MARKER_GREEN")
+        case "yellow": return qsTrId("MARKER_YELLOW")
+        case "orange": return qsTrId("MARKER_ORANGE")
+        case "pink": return qsTrId("MARKER_PINK")
+        default: return qsTrId("MARKER_NONE")
+        }
+    }
     Accessible.checkable: true
     Accessible.checked: isSelected
     Accessible.focusable: true
