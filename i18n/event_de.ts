@@ -43,5 +43,8 @@
     <message id="REPEATS_MONTHS" numerus="yes"><source>Every %n month(s)</source><translation><numerusform>Jeden Monat</numerusform><numerusform>Alle %n Monate</numerusform></translation></message>
     <message id="REPEATS_YEARS" numerus="yes"><source>Every %n year(s)</source><translation><numerusform>Jedes Jahr</numerusform><numerusform>Alle %n Jahre</numerusform></translation></message>
     <message id="REPEATS_TIMES" numerus="yes"><source>%n time(s)</source><translation><numerusform>einmal</numerusform><numerusform>%n-mal</numerusform></translation></message>
+    <message id="MARKER_COLOR"><source>Marker color</source><translation>Markierungsfarbe</translation></message>
+    <message id="MARKER_NONE"><source>no color</source><translation>keine Farbe</translation></message>
+    <message id="SELECTION_BACK"><source>Back</source><translation>Zurück</translation></message>
 </context>
 </TS>

@@ -43,5 +43,8 @@
     <message id="REPEATS_MONTHS" numerus="yes"><source>Every %n month(s)</source><translation><numerusform>Every month</numerusform><numerusform>Every %n months</numerusform></translation></message>
     <message id="REPEATS_YEARS" numerus="yes"><source>Every %n year(s)</source><translation><numerusform>Every year</numerusform><numerusform>Every %n years</numerusform></translation></message>
     <message id="REPEATS_TIMES" numerus="yes"><source>%n time(s)</source><translation><numerusform>once</numerusform><numerusform>%n times</numerusform></translation></message>
+    <message id="MARKER_COLOR"><source>Marker color</source><translation>Marker color</translation></message>
+    <message id="MARKER_NONE"><source>no color</source><translation>no color</translation></message>
+    <message id="SELECTION_BACK"><source>Back</source><translation>Back</translation></message>
 </context>
 </TS>

@@ -30,5 +30,8 @@
     <message id="ALERTS %1"><source>Alerts: %1</source><translation>התראות: %1</translation></message>
     <message id="ALERT_AT_START"><source>at start of event</source><translation>בתחילת האירוע</translation></message>
     <message id="REPEATS_UNTIL"><source>until %1</source><translation>עד %1</translation></message>
+    <message id="MARKER_COLOR"><source>Marker color</source><translation>צבע סימון</translation></message>
+    <message id="MARKER_NONE"><source>no color</source><translation>ללא צבע</translation></message>
+    <message id="SELECTION_BACK"><source>Back</source><translation>חזרה</translation></message>
 </context>
 </TS>
