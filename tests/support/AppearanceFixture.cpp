@@ -1,4 +1,5 @@
 #include "AppearanceFixture.h"
+#include "QmlWindow.h"
 
 #include "app/ui/AppContext.h"
 #include "app/ui/AppSingletons.h"
@@ -81,32 +82,10 @@ AppearanceFixture::~AppearanceFixture()
 
 QQuickItem* AppearanceFixture::load(const QByteArray& qml, QSize size)
 {
-    QQmlComponent component(engine.get());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Test.qml")));
-    root = component.create();
-    if (!root) {
-        ADD_FAILURE() << component.errorString().toStdString();
-        return nullptr;
-    }
-    auto* item = qobject_cast<QQuickItem*>(root);
-    window = std::make_unique<QQuickWindow>();
-    window->resize(size);
-    item->setParentItem(window->contentItem());
-    item->setSize(size);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        ADD_FAILURE() << "the test window was not exposed";
-    return item;
+    return showQmlInWindow(*engine, qml, size, root, window);
 }
 
 bool AppearanceFixture::waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return waitUntil(done, timeoutMs);
 }

@@ -1,4 +1,5 @@
 #include "EventsListFixture.h"
+#include "QmlWindow.h"
 
 #include "app/ui/AppContext.h"
 #include "app/ui/AppSingletons.h"
@@ -70,22 +71,7 @@ bool EventsListFixture::openStore()
 
 QQuickItem* EventsListFixture::load(const QByteArray& qml, QSize size)
 {
-    QQmlComponent component(engine.get());
-    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Test.qml")));
-    root = component.create();
-    if (!root) {
-        ADD_FAILURE() << component.errorString().toStdString();
-        return nullptr;
-    }
-    auto* item = qobject_cast<QQuickItem*>(root);
-    window = std::make_unique<QQuickWindow>();
-    window->resize(size);
-    item->setParentItem(window->contentItem());
-    item->setSize(size);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        ADD_FAILURE() << "the test window was not exposed";
-    return item;
+    return showQmlInWindow(*engine, qml, size, root, window);
 }
 
 QQuickItem* EventsListFixture::loadList(const QByteArray& properties, QSize size)
@@ -96,14 +82,7 @@ QQuickItem* EventsListFixture::loadList(const QByteArray& properties, QSize size
 
 bool EventsListFixture::waitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return waitUntil(done, timeoutMs);
 }
 
 QQuickItem* EventsListFixture::find(QQuickItem* root, const QString& name)
