@@ -425,6 +425,26 @@ TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
     ASSERT_EQ(activated.count(), 3);
 }
 
+/// The sample day's list over the page background of `theme`, once its five rows are there;
+/// nothing when it cannot be shown.
+QQuickItem* showDayOnPaper(F& f, const char* theme)
+{
+    addDay(f.vdir);
+    if (!f.openStore())
+        return nullptr;
+    f.settings->setTheme(QString::fromLatin1(theme));
+    QQuickItem* root = f.load(R"(
+        import QtQuick
+        import Quillora
+        Item {
+            ThemeBackground { anchors.fill: parent }
+            EventsList { objectName: "list"; anchors.fill: parent; date: new Date(2026, 2, 2) }
+        })",
+                              QSize(300, 260));
+    QQuickItem* list = root ? F::find(root, QStringLiteral("list")) : nullptr;
+    return list && F::waitFor([&] { return F::rows(list).size() == 5; }) ? list : nullptr;
+}
+
 TEST(EventsList, DrawsInTheColoursOfTheTheme)
 {
     struct Case {
@@ -437,20 +457,8 @@ TEST(EventsList, DrawsInTheColoursOfTheTheme)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
         F f;
-        addDay(f.vdir);
-        ASSERT_TRUE(f.openStore());
-        f.settings->setTheme(QString::fromLatin1(c.theme));
-        QQuickItem* root = f.load(R"(
-            import QtQuick
-            import Quillora
-            Item {
-                ThemeBackground { anchors.fill: parent }
-                EventsList { objectName: "list"; anchors.fill: parent; date: new Date(2026, 2, 2) }
-            })",
-                                  QSize(300, 260));
-        ASSERT_TRUE(root);
-        QQuickItem* list = F::find(root, QStringLiteral("list"));
-        ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+        QQuickItem* list = showDayOnPaper(f, c.theme);
+        ASSERT_TRUE(list);
         EXPECT_EQ(f.theme->lightBackground(), c.lightBackground);
         QQuickItem* standup = F::row(list, QStringLiteral("Standup"));
         EXPECT_EQ(standup->property("color").value<QColor>(), f.theme->fontColor());
@@ -502,20 +510,8 @@ TEST(EventsList, CompletedTaskIsStruckOutOnEveryPaper)
     for (const char* theme : {"dynamicDefault", "lightLeopard"}) {
         SCOPED_TRACE(theme);
         F f;
-        addDay(f.vdir);
-        ASSERT_TRUE(f.openStore());
-        f.settings->setTheme(QString::fromLatin1(theme));
-        QQuickItem* root = f.load(R"(
-            import QtQuick
-            import Quillora
-            Item {
-                ThemeBackground { anchors.fill: parent }
-                EventsList { objectName: "list"; anchors.fill: parent; date: new Date(2026, 2, 2) }
-            })",
-                                  QSize(300, 260));
-        ASSERT_TRUE(root);
-        QQuickItem* list = F::find(root, QStringLiteral("list"));
-        ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 5; }));
+        QQuickItem* list = showDayOnPaper(f, theme);
+        ASSERT_TRUE(list);
         QQuickItem* milk = F::row(list, QStringLiteral("Buy milk"));
         const QImage open = f.window->grabWindow();
 
