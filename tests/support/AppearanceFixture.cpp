@@ -5,7 +5,6 @@
 #include "app/ui/AppSingletons.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>

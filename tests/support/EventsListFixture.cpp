@@ -16,8 +16,6 @@
 #include "settings/SettingsSuite.h"
 #include "settings/ui/SettingsSingletons.h"
 
-#include <QElapsedTimer>
-#include <QQmlComponent>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -7,9 +7,7 @@
 #include "appearance/ui/ThemedImageProvider.h"
 #include "util/Clock.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
-#include <QQmlComponent>
 #include <QTest>
 #include <gtest/gtest.h>
 
