@@ -239,7 +239,7 @@ void EventEditorController::setAttendeesText(const QString& text)
 {
     if (!m_draft)
         return;
-    static const QRegularExpression named(QStringLiteral(R"(^\s*"?([^"<]*?)"?\s*<\s*([^<>\s]+)\s*>\s*$)"));
+    static const QRegularExpression named(QStringLiteral(R"re(^\s*"?([^"<]*?)"?\s*<\s*([^<>\s]+)\s*>\s*$)re"));
     const QList<Participant> before = m_draft->attendees();
     QList<Participant> after;
     const QStringList entries = text.split(QRegularExpression(QStringLiteral("[,;\\n]")), Qt::SkipEmptyParts);

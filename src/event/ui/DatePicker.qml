@@ -12,6 +12,7 @@ FocusScope {
     property date date
     // The day the keyboard highlights; follows `date` until the keys move it.
     property date cursor: date
+    onDateChanged: cursor = date
     // Outline the picker in red (an end before its start).
     property bool invalid: false
     signal picked(date day)

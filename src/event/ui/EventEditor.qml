@@ -75,7 +75,7 @@ Popup {
         editor.problem = why === "" ? "" : qsTrId("SAVE_FAILED %1").arg(why)
     }
     function endEditing() {
-        editor.contentItem.forceActiveFocus()
+        form.forceActiveFocus()
         Qt.inputMethod.hide()
     }
 
@@ -738,7 +738,7 @@ Popup {
         // Why the last save did not happen, in one line.
         Text {
             id: problemLine
-            objectName: "problemLine"
+            objectName: "editorProblemLine"
             visible: editor.problem !== ""
             anchors.bottom: parent.bottom
             width: parent.width
