@@ -58,7 +58,7 @@ QString DatePickerRules::rowText(const QDateTime& date, bool dateOnly) const
     // The long date without the weekday, then the time.
     QString day = locale.dateFormat(QLocale::LongFormat);
     day.remove(QRegularExpression(QStringLiteral("dddd[,.]?\\s*")));
-    return locale.toString(local.date(), day) + QStringLiteral(", ") + locale.toString(local.time(), QLocale::ShortFormat);
+    return locale.toString(local.date(), day) + QStringLiteral(", ") + shortTime(date);
 }
 
 QString DatePickerRules::shortDate(const QDateTime& date) const
@@ -68,5 +68,10 @@ QString DatePickerRules::shortDate(const QDateTime& date) const
 
 QString DatePickerRules::shortTime(const QDateTime& date) const
 {
-    return date.isValid() ? QLocale().toString(date.toLocalTime().time(), QLocale::ShortFormat) : QString();
+    if (!date.isValid())
+        return {};
+    // Hours and minutes only: some locales' short form carries seconds.
+    QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    return QLocale().toString(date.toLocalTime().time(), format);
 }

@@ -40,7 +40,9 @@ Popup {
     // Cancel restores becomes the saved state: a Cancel can never bring back older values
     // that the save on close would then write. Its Cancel restores the draft.
     function openEditor() {
-        const editor = editorComponent.createObject(dialog, { draft: dialog.draft, originalEvent: dialog.event })
+        // Made in the overlay the dialog lives in: a popup needs an item of a window as parent.
+        const editor = editorComponent.createObject(dialog.parent, { draft: dialog.draft, originalEvent: dialog.event,
+                                                                     destroyWhenClosed: true })
         editor.done.connect(() => {
             dialog.draftBeforeChanges.copyValues(dialog.draft)
             editor.close()
@@ -49,7 +51,6 @@ Popup {
             editor.close()
             dialog.draft.copyValues(dialog.draftBeforeChanges)
         })
-        editor.closed.connect(() => editor.destroy())
         editor.open()
         return editor
     }

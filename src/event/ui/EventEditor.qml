@@ -27,6 +27,9 @@ Popup {
     property Component recurrenceEditor: null
     // Why the last save failed; empty when nothing failed.
     property string problem
+    // The presenter that made the editor with createObject sets this so it cleans up after itself.
+    property bool destroyWhenClosed: false
+    onClosed: if (editor.destroyWhenClosed) editor.destroy()
 
     // Mode "edit": the draft was saved. Mode "new": unused.
     signal done()
@@ -161,7 +164,6 @@ Popup {
         height: groupColumn.implicitHeight
         radius: 10
         color: editor.cellColor
-        visible: groupColumn.visibleChildren.length > 0
         Column {
             id: groupColumn
             x: 14
@@ -354,7 +356,6 @@ Popup {
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
-            width: Math.min(implicitWidth, nav.width - navLabel.implicitWidth - 40)
             Text {
                 visible: nav.bulletColor.a > 0
                 text: "\u2022"
@@ -363,7 +364,7 @@ Popup {
                 font.pixelSize: editor.fontSize
             }
             Text {
-                width: Math.min(implicitWidth, parent.width - 20)
+                width: Math.max(0, Math.min(implicitWidth, nav.width - navLabel.implicitWidth - 60))
                 elide: Text.ElideRight
                 text: nav.value
                 color: editor.secondaryColor
@@ -667,7 +668,9 @@ Popup {
                 }
 
                 Group {
+                    visible: alertLoader.active || availabilityRow.visible
                     Loader {
+                        id: alertLoader
                         objectName: "alertRows"
                         active: editor.alertRows !== null
                         visible: active
@@ -675,6 +678,7 @@ Popup {
                         sourceComponent: editor.alertRows
                     }
                     Item {
+                        id: availabilityRow
                         objectName: "availabilityRow"
                         visible: editor.draft ? editor.draft.availability !== -1 : false
                         width: parent.width

@@ -9,8 +9,6 @@ import Quillora
 EventEditor {
     id: dialog
     property date date
-    // The presenter that made the dialog with createObject sets this so it cleans up after itself.
-    property bool destroyWhenClosed: false
     property bool saving: false
 
     editType: "new"
@@ -39,5 +37,4 @@ EventEditor {
                 dialog.close()
         })
     }
-    onClosed: if (dialog.destroyWhenClosed) dialog.destroy()
 }

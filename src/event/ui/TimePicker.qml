@@ -30,10 +30,10 @@ FocusScope {
     component Wheel: Tumbler {
         id: wheel
         property int value
-        property int count
+        property int length
         property string accessibleName
         signal stepped(int step)
-        model: count
+        model: length
         visibleItemCount: 5
         wrap: true
         width: 64
@@ -51,15 +51,17 @@ FocusScope {
                 wheel.stepped(steps[event.key])
             }
         }
-        delegate: Text {
-            required property int index
-            text: String(index).padStart(2, "0")
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: ActiveTheme.fontColor
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
-            font.weight: index === wheel.value ? Font.DemiBold : Font.Normal
-            ScaledFont.size: 20
+        delegate: Component {
+            Text {
+                required property int index
+                text: String(index).padStart(2, "0")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: ActiveTheme.fontColor
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2) * 0.8
+                font.weight: index === wheel.value ? Font.DemiBold : Font.Normal
+                ScaledFont.size: 20
+            }
         }
         Rectangle {
             anchors.centerIn: parent
@@ -95,7 +97,7 @@ FocusScope {
                 id: hours
                 objectName: "hourWheel"
                 focus: true
-                count: 24
+                length: 24
                 value: picker.hour
                 accessibleName: qsTrId("HOUR")
                 onStepped: step => picker.set(picker.hour + step, picker.minute)
@@ -109,7 +111,7 @@ FocusScope {
             Wheel {
                 id: minutesWheel
                 objectName: "minuteWheel"
-                count: 60
+                length: 60
                 value: picker.minute
                 accessibleName: qsTrId("MINUTE")
                 onStepped: step => picker.set(picker.hour, picker.minute + step)

@@ -4,6 +4,7 @@
 #include "util/Clock.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,6 +12,13 @@
 namespace {
 
 using F = EventsListFixture;
+
+/// Types `text` key by key into the window's focused item.
+void typeText(QWindow* window, const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
 
 /// The event dialog's fixture with an editor: typing into its fields, its Done and Cancel.
 struct EditorFixture : EventDialogFixture {
@@ -33,7 +41,7 @@ struct EditorFixture : EventDialogFixture {
     {
         tap(name);
         QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(window.get(), text);
+        typeText(window.get(), text);
     }
     /// Taps Done and, for a repeating event, the span button `spanButton`.
     void done(const char* spanButton = nullptr)
@@ -43,6 +51,11 @@ struct EditorFixture : EventDialogFixture {
             ASSERT_TRUE(waitFor([&] { return inDialog(spanButton) && inDialog(spanButton)->isVisible(); }));
             tap(spanButton);
         }
+    }
+    bool focused(const char* name) const
+    {
+        QQuickItem* item = inDialog(name);
+        return item && item->hasActiveFocus();
     }
     QObject* draft() const { return dialog()->property("draft").value<QObject*>(); }
     QString calendarFolder(const QString& folder) const { return vdir.root() + QLatin1Char('/') + folder; }
@@ -65,13 +78,17 @@ TEST(EventEditor, PlusButtonCreatesAnEventWithTheDefaultAlerts)
     f.click(F::find(f.list, QStringLiteral("plusButton")));
     ASSERT_TRUE(F::waitFor([&] { return f.editorShown(); }));
     // The title has the keyboard focus in a new event.
-    QTest::keyClicks(f.window.get(), QStringLiteral("Dentist"));
+    typeText(f.window.get(), QStringLiteral("Dentist"));
     f.done();
     ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));
 
-    const QStringList files = f.icsFiles(QStringLiteral("home"));
+    // The new event goes to the default calendar for new events, wherever that lives.
+    QStringList files;
+    for (QDirIterator it(f.env.root(), { QStringLiteral("*.ics") }, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
     ASSERT_EQ(files.size(), 1);
-    const QByteArray text = VdirFixture::readFile(f.calendarFolder(QStringLiteral("home")) + '/' + files.first());
+    const QByteArray text = VdirFixture::readFile(files.first());
     EXPECT_TRUE(text.contains("SUMMARY:Dentist")) << text.constData();
     EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Berlin:20260304T110000")) << text.constData();
     EXPECT_TRUE(text.contains("DTEND;TZID=Europe/Berlin:20260304T120000")) << text.constData();
@@ -135,19 +152,19 @@ TEST(EventEditor, CancelRestoresTheStateOfTheLastDone)
     f.tap("editButton");
     ASSERT_TRUE(F::waitFor([&] { return f.editorShown(); }));
     f.typeInto("titleField", QStringLiteral("Scrapped"));
-    f.typeInto("notesField", QStringLiteral("never mind"));
+    f.typeInto("locationField", QStringLiteral("Room 4"));
     EXPECT_EQ(f.draft()->property("title").toString(), QStringLiteral("Scrapped"));
     f.tap("cancelButton");
     ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));
     EXPECT_EQ(f.draft()->property("title").toString(), QStringLiteral("Design review"));
-    EXPECT_EQ(f.draft()->property("notes").toString(), QString());
+    EXPECT_EQ(f.draft()->property("location").toString(), QString());
 
     // Closing must not write the title the dialog opened with back over the saved one.
     f.tap("closeButton");
     ASSERT_TRUE(f.closed());
     const QByteArray after = VdirFixture::readFile(file);
     EXPECT_TRUE(after.contains("SUMMARY:Design review")) << after.constData();
-    EXPECT_FALSE(after.contains("never mind"));
+    EXPECT_FALSE(after.contains("Room 4"));
 }
 
 TEST(EventEditor, FailedSaveKeepsTheEditorWithTheTypedDraftAndSaysWhy)
@@ -202,19 +219,20 @@ TEST(EventEditor, DateAndTimePickersWorkByKeyboardAndAnEndBeforeTheStartIsRefuse
     QQuickItem* start = f.inDialog("startRow");
     QQuickItem* end = f.inDialog("endRow");
 
-    // Start: two days on and one week down in the month grid, then Enter: 11 March.
+    // The pickers open over the editor, one at a time. Start: two days on and one week down
+    // in the month grid, then Enter: 11 March.
     f.click(F::find(start, QStringLiteral("dateButton")));
-    ASSERT_TRUE(F::waitFor([&] { return F::find(start, QStringLiteral("datePicker"))->hasActiveFocus(); }));
+    ASSERT_TRUE(F::waitFor([&] { return f.focused("datePicker"); }));
     for (Qt::Key k : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return })
         QTest::keyClick(f.window.get(), k);
     // Two hours later on the hour wheel, then a typed minute.
     f.click(F::find(start, QStringLiteral("timeButton")));
-    ASSERT_TRUE(F::waitFor([&] { return F::find(start, QStringLiteral("hourWheel"))->hasActiveFocus(); }));
+    ASSERT_TRUE(F::waitFor([&] { return f.focused("hourWheel"); }));
     QTest::keyClick(f.window.get(), Qt::Key_Down);
     QTest::keyClick(f.window.get(), Qt::Key_Down);
     EXPECT_EQ(f.draft()->property("startDate").toDateTime(), QDateTime(QDate(2026, 3, 11), QTime(16, 0)));
-    f.click(F::find(start, QStringLiteral("typedTime")));
-    QTest::keyClicks(f.window.get(), QStringLiteral("16:45"));
+    f.click(f.inDialog("typedTime"));
+    typeText(f.window.get(), QStringLiteral("16:45"));
     QTest::keyClick(f.window.get(), Qt::Key_Return);
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     EXPECT_EQ(f.draft()->property("startDate").toDateTime(), QDateTime(QDate(2026, 3, 11), QTime(16, 45)));
@@ -223,7 +241,7 @@ TEST(EventEditor, DateAndTimePickersWorkByKeyboardAndAnEndBeforeTheStartIsRefuse
 
     // End: one day back: red until Done, which moves it to the start.
     f.click(F::find(end, QStringLiteral("dateButton")));
-    ASSERT_TRUE(F::waitFor([&] { return F::find(end, QStringLiteral("datePicker"))->hasActiveFocus(); }));
+    ASSERT_TRUE(F::waitFor([&] { return f.focused("datePicker"); }));
     QTest::keyClick(f.window.get(), Qt::Key_Left);
     QTest::keyClick(f.window.get(), Qt::Key_Return);
     EXPECT_EQ(F::find(end, QStringLiteral("invalidOutline"))->property("border").value<QObject*>()->property("color"),
