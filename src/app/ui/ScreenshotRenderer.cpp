@@ -149,14 +149,14 @@ bool ScreenshotRenderer::openNewEvent()
     return openNewEventIn(m_window->contentItem(), m_newEventDay);
 }
 
-bool ScreenshotRenderer::openEditorPicker()
+bool ScreenshotRenderer::openEditorPicker(const QString& picker)
 {
     QQuickItem* start = visibleItemNamed(m_window->contentItem(), QStringLiteral("startRow"));
     if (!start)
         return false;
     if (start->property("inlineStyle").toBool())
         return QMetaObject::invokeMethod(start, "toggled");
-    QObject* popup = start->findChild<QObject*>(m_editorPicker == QLatin1String("time") ? QStringLiteral("timePopup")
+    QObject* popup = start->findChild<QObject*>(picker == QLatin1String("time") ? QStringLiteral("timePopup")
                                                                                          : QStringLiteral("datePopup"));
     return popup && QMetaObject::invokeMethod(popup, "open");
 }
@@ -197,7 +197,7 @@ void ScreenshotRenderer::poll()
     }
     if (!m_editorPicker.isEmpty()) {
         const QString picker = std::exchange(m_editorPicker, QString());
-        if (openEditorPicker()) {
+        if (openEditorPicker(picker)) {
             m_settledPolls = -10;
             return;
         }

@@ -43,7 +43,7 @@ private:
     bool holdMidTurn();
     bool openEventDialog();
     bool openNewEvent();
-    bool openEditorPicker();
+    bool openEditorPicker(const QString& picker);
 
     QQuickWindow* m_window;
     QString m_outputFile;

@@ -224,8 +224,9 @@ Popup {
                 y: 2
                 x: switchRow.checked !== switchRow.LayoutMirroring.enabled ? parent.width - width - 2 : 2
                 color: "#ffffff"
-                border.width: 0.5
-                border.color: "#33000000"
+                // An edge that shows where the accent colour itself is near white.
+                border.width: 1
+                border.color: "#59000000"
                 Behavior on x {
                     NumberAnimation { duration: 120 }
                 }
