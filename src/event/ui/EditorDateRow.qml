@@ -211,19 +211,23 @@ Column {
         }
     }
 
+    // The pickers are made when their popup opens: most edits never open them.
     PickerPopup {
         id: datePopup
         objectName: "datePopup"
         width: Math.min(parent ? parent.width - 24 : 340, 360)
-        onOpened: datePicker.forceActiveFocus(Qt.PopupFocusReason)
-        contentItem: DatePicker {
-            id: datePicker
-            objectName: "datePicker"
-            date: row.date
-            invalid: row.invalid
-            onPicked: day => {
-                row.pickDay(day)
-                datePopup.close()
+        onOpened: dateLoader.item.forceActiveFocus(Qt.PopupFocusReason)
+        contentItem: Loader {
+            id: dateLoader
+            active: datePopup.visible
+            sourceComponent: DatePicker {
+                objectName: "datePicker"
+                date: row.date
+                invalid: row.invalid
+                onPicked: day => {
+                    row.pickDay(day)
+                    datePopup.close()
+                }
             }
         }
     }
@@ -231,13 +235,15 @@ Column {
         id: timePopup
         objectName: "timePopup"
         width: 260
-        onOpened: timePicker.forceActiveFocus(Qt.PopupFocusReason)
-        contentItem: TimePicker {
-            id: timePicker
-            objectName: "timePicker"
-            focus: true
-            minutes: row.date.getHours() * 60 + row.date.getMinutes()
-            onPicked: m => row.pickTime(m)
+        onOpened: timeLoader.item.forceActiveFocus(Qt.PopupFocusReason)
+        contentItem: Loader {
+            id: timeLoader
+            active: timePopup.visible
+            sourceComponent: TimePicker {
+                objectName: "timePicker"
+                minutes: row.date.getHours() * 60 + row.date.getMinutes()
+                onPicked: m => row.pickTime(m)
+            }
         }
     }
 }

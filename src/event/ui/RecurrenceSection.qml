@@ -80,11 +80,11 @@ Item {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         padding: 0
         width: parent ? Math.min(parent.width - 24, 420) : 320
-        height: Math.min(parent ? parent.height - 48 : 600, choicesColumn.implicitHeight)
+        height: Math.min(parent ? parent.height - 48 : 600, choicesLoader.implicitHeight)
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
         onOpened: {
-            const item = choiceRows.itemAt(section.current)
+            const item = choicesLoader.item ? choicesLoader.item.rows.itemAt(section.current) : null
             if (item)
                 item.forceActiveFocus(Qt.PopupFocusReason)
         }
@@ -97,78 +97,85 @@ Item {
             border.width: 1
             border.color: ActiveTheme.lineColor
         }
-        contentItem: Flickable {
-            clip: true
-            contentHeight: choicesColumn.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            Column {
-                id: choicesColumn
-                width: parent.width
-                Repeater {
-                    id: choiceRows
-                    model: section.choices
-                    Item {
-                        id: choiceRow
-                        required property int index
-                        required property string modelData
-                        readonly property bool isCurrent: index === section.current
-                        readonly property bool enabledChoice: index < section.choices.length - 1
-                                                              || section.customAvailable || isCurrent
-                        objectName: "recurrenceChoice_" + index
-                        width: choicesColumn.width
-                        height: 48
-                        activeFocusOnTab: enabledChoice
-                        Accessible.role: Accessible.RadioButton
-                        Accessible.name: qsTrId(modelData)
-                        Accessible.checked: isCurrent
-                        Accessible.onPressAction: if (enabledChoice) section.choose(index)
-                        Keys.onPressed: event => {
-                            if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
-                                event.accepted = true
-                                const next = choiceRows.itemAt(index + (event.key === Qt.Key_Down ? 1 : -1))
-                                if (next && next.enabledChoice)
-                                    next.forceActiveFocus(Qt.TabFocusReason)
-                            } else if (enabledChoice && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                                                         || event.key === Qt.Key_Space)) {
-                                event.accepted = true
-                                section.choose(index)
+        // Made when the list opens.
+        contentItem: Loader {
+            id: choicesLoader
+            active: list.visible
+            sourceComponent: Flickable {
+                readonly property alias rows: choiceRows
+                implicitHeight: choicesColumn.implicitHeight
+                clip: true
+                contentHeight: choicesColumn.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: choicesColumn
+                    width: parent.width
+                    Repeater {
+                        id: choiceRows
+                        model: section.choices
+                        Item {
+                            id: choiceRow
+                            required property int index
+                            required property string modelData
+                            readonly property bool isCurrent: index === section.current
+                            readonly property bool enabledChoice: index < section.choices.length - 1
+                                                                  || section.customAvailable || isCurrent
+                            objectName: "recurrenceChoice_" + index
+                            width: choicesColumn.width
+                            height: 48
+                            activeFocusOnTab: enabledChoice
+                            Accessible.role: Accessible.RadioButton
+                            Accessible.name: qsTrId(modelData)
+                            Accessible.checked: isCurrent
+                            Accessible.onPressAction: if (enabledChoice) section.choose(index)
+                            Keys.onPressed: event => {
+                                if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
+                                    event.accepted = true
+                                    const next = choiceRows.itemAt(index + (event.key === Qt.Key_Down ? 1 : -1))
+                                    if (next && next.enabledChoice)
+                                        next.forceActiveFocus(Qt.TabFocusReason)
+                                } else if (enabledChoice && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+                                                             || event.key === Qt.Key_Space)) {
+                                    event.accepted = true
+                                    section.choose(index)
+                                }
                             }
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            color: ActiveTheme.fontColor
-                            opacity: choiceTap.pressed ? 0.14 : choiceRow.activeFocus ? 0.08 : 0
-                        }
-                        Rectangle {
-                            visible: index > 0
-                            x: 16
-                            width: parent.width - 16
-                            height: 1
-                            color: ActiveTheme.lineColor
-                            opacity: 0.6
-                        }
-                        Text {
-                            anchors.left: parent.left
-                            anchors.leftMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId(choiceRow.modelData)
-                            color: ActiveTheme.fontColor
-                            opacity: choiceRow.enabledChoice ? 1 : 0.4
-                            font.pixelSize: section.fontSize
-                        }
-                        SymbolIcon {
-                            visible: choiceRow.isCurrent
-                            anchors.right: parent.right
-                            anchors.rightMargin: 16
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "checkmark"
-                            size: 20
-                            color: ActiveTheme.accentColor
-                        }
-                        TapHandler {
-                            id: choiceTap
-                            enabled: choiceRow.enabledChoice
-                            onTapped: section.choose(choiceRow.index)
+                            Rectangle {
+                                anchors.fill: parent
+                                color: ActiveTheme.fontColor
+                                opacity: choiceTap.pressed ? 0.14 : choiceRow.activeFocus ? 0.08 : 0
+                            }
+                            Rectangle {
+                                visible: index > 0
+                                x: 16
+                                width: parent.width - 16
+                                height: 1
+                                color: ActiveTheme.lineColor
+                                opacity: 0.6
+                            }
+                            Text {
+                                anchors.left: parent.left
+                                anchors.leftMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId(choiceRow.modelData)
+                                color: ActiveTheme.fontColor
+                                opacity: choiceRow.enabledChoice ? 1 : 0.4
+                                font.pixelSize: section.fontSize
+                            }
+                            SymbolIcon {
+                                visible: choiceRow.isCurrent
+                                anchors.right: parent.right
+                                anchors.rightMargin: 16
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "checkmark"
+                                size: 20
+                                color: ActiveTheme.accentColor
+                            }
+                            TapHandler {
+                                id: choiceTap
+                                enabled: choiceRow.enabledChoice
+                                onTapped: section.choose(choiceRow.index)
+                            }
                         }
                     }
                 }

@@ -65,37 +65,6 @@ struct EditorFixture : EventDialogFixture {
     }
 };
 
-TEST(EventEditor, PlusButtonCreatesAnEventWithTheDefaultAlerts)
-{
-    EditorFixture f;
-    f.vdir.addCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#CC3333"));
-    f.settings->setDefaultAlarm1(-900);
-    f.settings->setDefaultAlarm2(0);
-    ASSERT_TRUE(f.openStore());
-    f.list = f.load("import QtQuick\nimport Quillora\nWeekDay { date: new Date(2026, 2, 4); width: 390; height: 600 }",
-        QSize(390, 700));
-    ASSERT_TRUE(f.list);
-    f.click(F::find(f.list, QStringLiteral("plusButton")));
-    ASSERT_TRUE(F::waitFor([&] { return f.editorShown(); }));
-    // The title has the keyboard focus in a new event.
-    typeText(f.window.get(), QStringLiteral("Dentist"));
-    f.done();
-    ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));
-
-    // The new event goes to the default calendar for new events, wherever that lives.
-    QStringList files;
-    for (QDirIterator it(f.env.root(), { QStringLiteral("*.ics") }, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();)
-        files << it.next();
-    ASSERT_EQ(files.size(), 1);
-    const QByteArray text = VdirFixture::readFile(files.first());
-    EXPECT_TRUE(text.contains("SUMMARY:Dentist")) << text.constData();
-    EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Berlin:20260304T110000")) << text.constData();
-    EXPECT_TRUE(text.contains("DTEND;TZID=Europe/Berlin:20260304T120000")) << text.constData();
-    EXPECT_TRUE(text.contains("TRIGGER:-PT15M")) << text.constData();
-    EXPECT_EQ(text.count("BEGIN:VALARM"), 2) << text.constData();
-}
-
 TEST(EventEditor, EditsOneOccurrenceThenTheFutureOnesOfAWeeklySeries)
 {
     EditorFixture f;
@@ -251,6 +220,42 @@ TEST(EventEditor, DateAndTimePickersWorkByKeyboardAndAnEndBeforeTheStartIsRefuse
     const QByteArray text = VdirFixture::readFile(file);
     EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Berlin:20260311T164500")) << text.constData();
     EXPECT_TRUE(text.contains("DTEND;TZID=Europe/Berlin:20260311T164500")) << text.constData();
+}
+
+TEST(EventEditor, PlusButtonCreatesAnEventWithTheDefaultAlerts)
+{
+    EditorFixture f;
+    f.vdir.addCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#CC3333"));
+    f.settings->setDefaultAlarm1(-900);
+    f.settings->setDefaultAlarm2(0);
+    ASSERT_TRUE(f.openStore());
+    f.list = f.load("import QtQuick\nimport Quillora\nWeekDay { date: new Date(2026, 2, 4); width: 390; height: 600 }",
+        QSize(390, 700));
+    ASSERT_TRUE(f.list);
+    f.click(F::find(f.list, QStringLiteral("plusButton")));
+    ASSERT_TRUE(F::waitFor([&] { return f.editorShown(); }));
+    // The title has the keyboard focus in a new event.
+    typeText(f.window.get(), QStringLiteral("Dentist"));
+    testing::internal::CaptureStdout();
+    f.done();
+    ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));
+    // The editor closed after the first save; the second follows a few seconds later.
+    F::waitFor([] { return false; }, 3300);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("**after second saved"), std::string::npos) << out;
+
+    // The new event goes to the default calendar for new events, wherever that lives.
+    QStringList files;
+    for (QDirIterator it(f.env.root(), { QStringLiteral("*.ics") }, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    ASSERT_EQ(files.size(), 1);
+    const QByteArray text = VdirFixture::readFile(files.first());
+    EXPECT_TRUE(text.contains("SUMMARY:Dentist")) << text.constData();
+    EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/Berlin:20260304T110000")) << text.constData();
+    EXPECT_TRUE(text.contains("DTEND;TZID=Europe/Berlin:20260304T120000")) << text.constData();
+    EXPECT_TRUE(text.contains("TRIGGER:-PT15M")) << text.constData();
+    EXPECT_EQ(text.count("BEGIN:VALARM"), 2) << text.constData();
 }
 
 } // namespace
