@@ -12,7 +12,8 @@ QString CommandLine::usage()
         "  quillora [--vdir PATH]... [--locale ll_CC] [--now ISO-DATETIME] [--theme NAME]\n"
         "  quillora --screenshot FILE [--tab year|month|week|day|search|settings] [--date YYYY-MM-DD]\n"
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
-        "           [--mid-turn FRACTION] [--open-event UID]\n"
+        "           [--mid-turn FRACTION] [--open-event UID | --open-editor UID | --new-event]\n"
+        "           [--picker date|time]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
         "  quillora --help\n"
@@ -127,6 +128,19 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         } else if (a == QLatin1String("--open-event") && cl.mode != Mode::Agenda) {
             if (!takeValue(a, cl.openEventUid))
                 return std::nullopt;
+        } else if (a == QLatin1String("--open-editor") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, cl.openEventUid))
+                return std::nullopt;
+            cl.openEditor = true;
+        } else if (a == QLatin1String("--new-event") && cl.mode != Mode::Agenda) {
+            cl.newEvent = true;
+        } else if (a == QLatin1String("--picker") && cl.mode != Mode::Agenda) {
+            if (!takeValue(a, cl.editorPicker))
+                return std::nullopt;
+            if (cl.editorPicker != QLatin1String("date") && cl.editorPicker != QLatin1String("time")) {
+                error = QStringLiteral("--picker takes \"date\" or \"time\", not \"%1\"").arg(cl.editorPicker);
+                return std::nullopt;
+            }
         } else if (a == QLatin1String("--size")) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -164,8 +178,12 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             return std::nullopt;
         }
     }
-    if (!cl.openEventUid.isEmpty() && cl.mode != Mode::Screenshot) {
-        error = QStringLiteral("--open-event only goes with --screenshot");
+    if ((!cl.openEventUid.isEmpty() || cl.newEvent || !cl.editorPicker.isEmpty()) && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--open-event, --open-editor, --new-event and --picker only go with --screenshot");
+        return std::nullopt;
+    }
+    if (!cl.editorPicker.isEmpty() && !cl.openEditor && !cl.newEvent) {
+        error = QStringLiteral("--picker needs an editor: --open-editor UID or --new-event");
         return std::nullopt;
     }
     if (cl.midTurn && cl.mode != Mode::Screenshot) {

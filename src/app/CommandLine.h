@@ -25,6 +25,9 @@ struct CommandLine {
     bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
     std::optional<double> midTurn;   ///< --mid-turn FRACTION: a screenshot caught mid-turn
     QString openEventUid;            ///< --open-event UID: a screenshot with that event's dialog open
+    bool openEditor = false;         ///< --open-editor UID: that event's dialog and its editor open
+    bool newEvent = false;           ///< --new-event: the new-event editor of --date open
+    QString editorPicker;            ///< --picker date|time: the editor's start date or time picker open
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

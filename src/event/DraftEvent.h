@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/EventStore.h"
+#include "calendar/EventStoreSingleton.h"
 #include "calendar/MarkerColorEnum.h"
 #include "event/DraftRecurrenceRule.h"
 #include "event/NewEventSave.h"
@@ -8,12 +9,12 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
 #include <optional>
 
-class EventStoreSingleton;
 
 /// The editable working copy of one calendar event. The dialogs own it; the editor and its
 /// sections change its fields; only `save` writes it back into a store event. The task and
@@ -271,7 +272,8 @@ private:
     void resetFields();
     template <typename T> void assign(T& field, const T& value, void (DraftEvent::*changed)());
 
-    EventStoreSingleton* m_store = nullptr;
+    // Guarded: a new event's second save may run after the store has gone away.
+    QPointer<EventStoreSingleton> m_store;
 
     bool m_isAllDay = false;
     QDateTime m_startDate;

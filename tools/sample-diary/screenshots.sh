@@ -89,3 +89,17 @@ for theme in lightPage darkSpace customColor; do
 done
 shot "dialog-sample-invitation-lightPage-$tablet-he_IL" day $tablet lightPage --date 2026-12-14 \
     --open-event sample-invitation --locale he_IL
+
+# The event editor: a timed event with links in its notes, and a new event; compact date rows,
+# the month and the time picker open, and the inline rows of large text with their pickers.
+for theme in lightPage darkSpace customColor; do
+    for size in $phone $tablet; do
+        shot "editor-sample-notes-$theme-$size" day $size $theme --date 2026-12-14 --open-editor sample-notes
+        shot "editor-new-$theme-$size-date" day $size $theme --date 2026-12-14 --new-event --picker date
+        shot "editor-new-$theme-$size-time" day $size $theme --date 2026-12-14 --new-event --picker time
+        QUILLORA_TEXT_SCALE=1.3 shot "editor-sample-notes-$theme-$size-inline" day $size $theme --date 2026-12-14 \
+            --open-editor sample-notes --picker date
+    done
+done
+shot "editor-sample-notes-lightPage-$tablet-he_IL" day $tablet lightPage --date 2026-12-14 \
+    --open-editor sample-notes --locale he_IL

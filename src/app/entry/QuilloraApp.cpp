@@ -49,6 +49,10 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     if (cl.midTurn)
         renderer.setMidTurn(*cl.midTurn);
     renderer.setOpenEvent(cl.openEventUid);
+    renderer.setOpenEditor(cl.openEditor);
+    if (cl.newEvent)
+        renderer.setNewEvent(cl.date.value_or(Clock::now().date()));
+    renderer.setEditorPicker(cl.editorPicker);
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 ScreenshotRenderer::ScreenshotRenderer(QQuickWindow* window, QString outputFile, QObject* parent)
     : QObject(parent)
@@ -84,8 +86,9 @@ bool ScreenshotRenderer::holdMidTurn()
 }
 
 namespace {
-// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`.
-bool openDialogIn(QQuickItem* item, const QString& uid)
+// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`;
+// with `editor`, the dialog's editor opens too.
+bool openDialogIn(QQuickItem* item, const QString& uid, bool editor)
 {
     if (!item->isVisible())
         return false;
@@ -95,22 +98,67 @@ bool openDialogIn(QQuickItem* item, const QString& uid)
             const QVariant event = model->data(model->index(row), DayEventsModel::EventRole);
             const EventPtr e = event.value<EventPtr>();
             // A vdir item is named after its UID.
-            if (e && (e->eventIdentifier == uid || QFileInfo(e->eventIdentifier).completeBaseName() == uid))
-                return QMetaObject::invokeMethod(item, "openEventDialog", Q_ARG(QVariant, event));
+            if (e && (e->eventIdentifier == uid || QFileInfo(e->eventIdentifier).completeBaseName() == uid)) {
+                QVariant dialog;
+                if (!QMetaObject::invokeMethod(
+                        item, "openEventDialog", Q_RETURN_ARG(QVariant, dialog), Q_ARG(QVariant, event)))
+                    return false;
+                return !editor || QMetaObject::invokeMethod(dialog.value<QObject*>(), "openEditor");
+            }
         }
     }
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children) {
-        if (openDialogIn(child, uid))
+        if (openDialogIn(child, uid, editor))
             return true;
     }
     return false;
+}
+
+// The first visible day list's new-event editor for `day`.
+bool openNewEventIn(QQuickItem* item, const QDate& day)
+{
+    if (!item->isVisible())
+        return false;
+    if (item->metaObject()->indexOfMethod("openNewEventDialog(QVariant)") >= 0)
+        return QMetaObject::invokeMethod(item, "openNewEventDialog", Q_ARG(QVariant, QDateTime(day, QTime(12, 0))));
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* c) { return openNewEventIn(c, day); });
+}
+
+QQuickItem* visibleItemNamed(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = visibleItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
 }
 } // namespace
 
 bool ScreenshotRenderer::openEventDialog()
 {
-    return openDialogIn(m_window->contentItem(), m_openEventUid);
+    return openDialogIn(m_window->contentItem(), m_openEventUid, m_openEditor);
+}
+
+bool ScreenshotRenderer::openNewEvent()
+{
+    return openNewEventIn(m_window->contentItem(), m_newEventDay);
+}
+
+bool ScreenshotRenderer::openEditorPicker(const QString& picker)
+{
+    QQuickItem* start = visibleItemNamed(m_window->contentItem(), QStringLiteral("startRow"));
+    if (!start)
+        return false;
+    if (start->property("inlineStyle").toBool())
+        return QMetaObject::invokeMethod(start, "toggled");
+    QObject* popup = start->findChild<QObject*>(picker == QLatin1String("time") ? QStringLiteral("timePopup")
+                                                                                         : QStringLiteral("datePopup"));
+    return popup && QMetaObject::invokeMethod(popup, "open");
 }
 
 void ScreenshotRenderer::poll()
@@ -138,6 +186,22 @@ void ScreenshotRenderer::poll()
             return;
         }
         std::fprintf(stderr, "quillora: no event %s in view for --open-event\n", qPrintable(m_openEventUid));
+    }
+    if (m_newEventDay.isValid() && !m_openEventDone) {
+        m_openEventDone = true;
+        if (openNewEvent()) {
+            m_settledPolls = -20;
+            return;
+        }
+        std::fprintf(stderr, "quillora: no day in view for --new-event\n");
+    }
+    if (!m_editorPicker.isEmpty()) {
+        const QString picker = std::exchange(m_editorPicker, QString());
+        if (openEditorPicker(picker)) {
+            m_settledPolls = -10;
+            return;
+        }
+        std::fprintf(stderr, "quillora: no editor open for --picker %s\n", qPrintable(picker));
     }
     m_timer.stop();
     const QImage image = m_window->grabWindow();

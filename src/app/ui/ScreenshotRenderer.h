@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,6 +23,13 @@ public:
     /// Before writing, opens the dialog of the event with identifier `uid` from the first
     /// visible day list that shows it.
     void setOpenEvent(const QString& uid) { m_openEventUid = uid; }
+    /// With `setOpenEvent`, opens the dialog's editor too.
+    void setOpenEditor(bool open) { m_openEditor = open; }
+    /// Before writing, opens the new-event editor for `day` from the first visible day list.
+    void setNewEvent(const QDate& day) { m_newEventDay = day; }
+    /// In the editor, opens the start's "date" or "time" picker (the inline pickers for large
+    /// text).
+    void setEditorPicker(const QString& picker) { m_editorPicker = picker; }
     void start();
 
     /// True when no Image or Loader in the window's item tree is still loading.
@@ -34,6 +42,8 @@ private:
     void poll();
     bool holdMidTurn();
     bool openEventDialog();
+    bool openNewEvent();
+    bool openEditorPicker(const QString& picker);
 
     QQuickWindow* m_window;
     QString m_outputFile;
@@ -45,4 +55,7 @@ private:
     bool m_midTurnHeld = false;
     QString m_openEventUid;
     bool m_openEventDone = false;
+    bool m_openEditor = false;
+    QDate m_newEventDay;
+    QString m_editorPicker;
 };

@@ -46,6 +46,13 @@ DesktopAppearance::DesktopAppearance(QObject* parent)
     else if (pinned == "light")
         m_pinned = Appearance::light;
     m_effective = appearance();
+    // QUILLORA_TEXT_SCALE=FACTOR pins the text scale (reproducible renders of large text).
+    bool scalePinned = false;
+    const double scale = qEnvironmentVariable("QUILLORA_TEXT_SCALE").toDouble(&scalePinned);
+    if (scalePinned) {
+        applyTextScale(scale);
+        m_textScalePinned = true;
+    }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         app->installEventFilter(this);
     queryPortal();
@@ -132,7 +139,7 @@ void DesktopAppearance::applyColorScheme(uint scheme)
 
 void DesktopAppearance::applyTextScale(double factor)
 {
-    if (!std::isfinite(factor) || factor <= 0)
+    if (m_textScalePinned || !std::isfinite(factor) || factor <= 0)
         return;
     factor = std::clamp(factor, 0.5, 3.0);
     if (qFuzzyCompare(factor, m_textScale))

@@ -11,7 +11,8 @@ class QDBusVariant;
 /// desktop portal ("org.freedesktop.appearance" "color-scheme") when a portal answers, else
 /// from the application palette; the text scale from the portal's GNOME interface setting
 /// "text-scaling-factor", else 1. Both follow live changes. QUILLORA_APPEARANCE=dark|light
-/// pins the appearance (used for reproducible renders).
+/// pins the appearance and QUILLORA_TEXT_SCALE=FACTOR the text scale (used for reproducible
+/// renders).
 class DesktopAppearance : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool dark READ isDark NOTIFY appearanceChanged)
@@ -47,4 +48,5 @@ private:
     std::optional<Appearance> m_portal; ///< absent: no portal, or it has no preference
     Appearance m_effective = Appearance::light;
     qreal m_textScale = 1.0;
+    bool m_textScalePinned = false;
 };

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Quillora
 
-// The sheet that shows a tapped event: "CLOSE", "EDIT" (only with an editor, and only for
-// events the store can write back), the summary, the invitation answers, and the delete
+// The sheet that shows a tapped event: "CLOSE", "EDIT" (only for events the store can write
+// back; it opens the editor over the same draft), the summary, the invitation answers, and the delete
 // button. It works on a draft of the event; closing saves the draft when the title or the
 // task's tick changed. A save or delete that fails keeps the sheet open and says why in one
 // line. A narrow window shows it as a full-height sheet, a wide one as a centred panel.
@@ -13,8 +13,8 @@ Popup {
 
     // The stored event (an EventPtr from a list's `event` role).
     property var event
-    // Set by the editor once it exists; until then "EDIT" stays hidden.
-    property bool editAvailable: false
+    // False hides "EDIT" (a presenter that shows events read-only).
+    property bool editAvailable: true
     // The working draft, and the copy an editor's Cancel restores. Made as property values,
     // not children: children of a popup are handed to its content item, whose bindings may
     // run before later children exist.
@@ -36,7 +36,30 @@ Popup {
         ScaledFont.size: 17
     }
 
-    signal editRequested(var event)
+    // The editor over the dialog's draft. Its Done saved the draft, so the copy that a later
+    // Cancel restores becomes the saved state: a Cancel can never bring back older values
+    // that the save on close would then write. Its Cancel restores the draft.
+    function openEditor() {
+        // Made in the overlay the dialog lives in: a popup needs an item of a window as parent.
+        const editor = editorComponent.createObject(dialog.parent, { draft: dialog.draft, originalEvent: dialog.event,
+                                                                     destroyWhenClosed: true })
+        editor.done.connect(() => {
+            dialog.draftBeforeChanges.copyValues(dialog.draft)
+            editor.close()
+        })
+        editor.cancelled.connect(() => {
+            editor.close()
+            dialog.draft.copyValues(dialog.draftBeforeChanges)
+        })
+        editor.open()
+        return editor
+    }
+    Component {
+        id: editorComponent
+        EventEditor {
+            editType: "edit"
+        }
+    }
     // The event was deleted (span 0: this one, 1: also the future ones).
     signal deleted(int span)
 
@@ -206,7 +229,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: dialog.editAvailable && !dialog.draft.isReadOnly
                 label: qsTrId("EDIT")
-                onActivated: dialog.editRequested(dialog.event)
+                onActivated: dialog.openEditor()
             }
         }
 

@@ -2,6 +2,7 @@
 
 #include "event/DraftEvent.h"
 #include "event/DraftRecurrenceRule.h"
+#include "event/EventEditorController.h"
 #include "event/ReminderCheckboxDraft.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +19,13 @@ struct ReminderCheckboxDraftForeign {
     Q_GADGET
     QML_FOREIGN(ReminderCheckboxDraft)
     QML_NAMED_ELEMENT(ReminderCheckboxDraft)
+};
+
+/// The event editor's rules over its draft: `EventEditorController { draft: editor.draft }`.
+struct EventEditorControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(EventEditorController)
+    QML_NAMED_ELEMENT(EventEditorController)
 };
 
 /// The recurrence rule draft as a value (`draft.draftRecurrenceRule.interval`).

@@ -154,6 +154,7 @@ Item {
                 leftAlignText: 25
                 plusAvailable: true
                 dateStyle: "short"
+                onPlusClicked: date => list.openNewEventDialog(date)
             }
 
             EventsList {

@@ -33,6 +33,18 @@ Item {
         EventDialog {}
     }
 
+    // The editor for a new event on `day` over the whole window; it removes itself once closed.
+    function openNewEventDialog(day) {
+        const dialog = newEventDialog.createObject(list, { date: day, destroyWhenClosed: true })
+        dialog.open()
+        return dialog
+    }
+
+    Component {
+        id: newEventDialog
+        NewEventDialog {}
+    }
+
     readonly property alias count: rowsModel.count
     readonly property alias rowsModel: rowsModel
     readonly property alias metrics: metrics

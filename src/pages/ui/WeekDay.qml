@@ -28,9 +28,11 @@ Item {
         plusPadding: day.plusPadding
         textVerticalPadding: 3
         fontSize: day.russianPhone ? 12 : 13
+        onPlusClicked: date => list.openNewEventDialog(date)
     }
 
     EventsList {
+        id: list
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
         x: day.leftAlignText - day.widthBullet

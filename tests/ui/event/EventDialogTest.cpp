@@ -1,4 +1,4 @@
-#include "EventsListFixture.h"
+#include "EventDialogFixture.h"
 
 #include "calendar/EventStoreSingleton.h"
 #include "settings/Settings.h"
@@ -11,47 +11,7 @@ namespace {
 
 using F = EventsListFixture;
 
-/// A day list of 2 March 2026 whose rows open the event dialog.
-struct DialogFixture : F {
-    QQuickItem* list = nullptr;
-
-    QQuickItem* overlay() const { return window->contentItem(); }
-    /// The open dialog (the popup the list made), or null.
-    QObject* dialog() const
-    {
-        for (QObject* o : list->children())
-            if (o->property("editAvailable").isValid() && o->property("visible").toBool())
-                return o;
-        return nullptr;
-    }
-    QQuickItem* inDialog(const char* name) const { return find(overlay(), QString::fromLatin1(name)); }
-
-    void showList()
-    {
-        ASSERT_TRUE(openStore());
-        list = loadList({}, QSize(390, 700));
-        ASSERT_TRUE(list);
-    }
-    /// Taps the text of the row titled `title` and waits for the dialog.
-    void openDialog(const QString& title)
-    {
-        ASSERT_TRUE(waitFor([&] { return row(list, title) != nullptr; }));
-        QQuickItem* r = row(list, title);
-        const QPoint p = r->mapToScene(QPointF(r->width() - 40, r->height() / 2)).toPoint();
-        static QPointingDevice* finger = QTest::createTouchDevice();
-        QTest::touchEvent(window.get(), finger).press(0, p, window.get());
-        QTest::touchEvent(window.get(), finger).release(0, p, window.get());
-        ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->property("opened").toBool(); }));
-    }
-    void tap(const char* name)
-    {
-        QQuickItem* item = inDialog(name);
-        ASSERT_TRUE(item) << name;
-        ASSERT_TRUE(item->isVisible()) << name;
-        click(item);
-    }
-    bool closed() const { return waitFor([&] { return dialog() == nullptr; }); }
-};
+using DialogFixture = EventDialogFixture;
 
 const QString kTask = QStringLiteral("@task:unfinished\nsemi-skimmed");
 
@@ -69,7 +29,7 @@ TEST(EventDialog, TapOnARowOpensTheDialogOfItsEvent)
     EXPECT_EQ(f.inDialog("dialogTitle")->property("text").toString(), QStringLiteral("Review"));
     EXPECT_TRUE(f.inDialog("calendarText")->property("text").toString().contains(QStringLiteral("Work")));
     EXPECT_EQ(f.inDialog("notesText")->property("linkCount").toInt(), 1);
-    EXPECT_FALSE(f.inDialog("editButton")->isVisible()) << "no editor yet";
+    EXPECT_TRUE(f.inDialog("editButton")->isVisible());
     EXPECT_FALSE(f.inDialog("invitationAnswers")->isVisible());
     EXPECT_FALSE(f.inDialog("dialogTaskCheckbox")->isVisible());
 
