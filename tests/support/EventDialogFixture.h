@@ -26,16 +26,22 @@ struct EventDialogFixture : EventsListFixture {
         list = loadList({}, QSize(390, 700));
         ASSERT_TRUE(list);
     }
-    /// Taps the text of the row titled `title` and waits for the dialog.
+    /// Taps the text of the row titled `title` and waits for the dialog. A store change
+    /// (such as the save just before) rebuilds the rows a moment later: a tap that landed on a
+    /// row being replaced is tapped again on the new row.
     void openDialog(const QString& title)
     {
-        ASSERT_TRUE(waitFor([&] { return row(list, title) != nullptr; }));
-        QQuickItem* r = row(list, title);
-        const QPoint p = r->mapToScene(QPointF(r->width() - 40, r->height() / 2)).toPoint();
         static QPointingDevice* finger = QTest::createTouchDevice();
-        QTest::touchEvent(window.get(), finger).press(0, p, window.get());
-        QTest::touchEvent(window.get(), finger).release(0, p, window.get());
-        ASSERT_TRUE(waitFor([&] { return dialog() && dialog()->property("opened").toBool(); }));
+        const auto opened = [&] { return dialog() && dialog()->property("opened").toBool(); };
+        for (int attempt = 0; attempt < 3 && !opened(); ++attempt) {
+            ASSERT_TRUE(waitFor([&] { return row(list, title) != nullptr; }));
+            QQuickItem* r = row(list, title);
+            const QPoint p = r->mapToScene(QPointF(r->width() - 40, r->height() / 2)).toPoint();
+            QTest::touchEvent(window.get(), finger).press(0, p, window.get());
+            QTest::touchEvent(window.get(), finger).release(0, p, window.get());
+            waitFor(opened, 2000);
+        }
+        ASSERT_TRUE(opened());
     }
     void tap(const char* name)
     {
