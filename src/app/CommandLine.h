@@ -9,7 +9,7 @@
 
 /// The parsed command line (see `usage()`); every mode goes through the same code as the app.
 struct CommandLine {
-    enum class Mode { App, Screenshot, Agenda, ThemeSheet, Help };
+    enum class Mode { App, Screenshot, Agenda, Search, ThemeSheet, Help };
 
     Mode mode = Mode::App;
     QString outputFile;              ///< --screenshot FILE / --theme-sheet FILE
@@ -25,6 +25,11 @@ struct CommandLine {
     bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
     std::optional<double> midTurn;   ///< --mid-turn FRACTION: a screenshot caught mid-turn
     QString openEventUid;            ///< --open-event UID: a screenshot with that event's dialog open
+    QString searchText;              ///< search TEXT; --search TEXT: a screenshot with that search run
+    QString searchTag;               ///< search --tag TAG
+
+    /// The modes that print text and never show a window.
+    bool isTextTool() const { return mode == Mode::Agenda || mode == Mode::Search; }
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(CommandLine::usage()));
         return 0;
     case CommandLine::Mode::Agenda:
+    case CommandLine::Mode::Search:
         // The launcher runs the command-line tools itself; reaching here means it was bypassed.
         std::fprintf(stderr, "quillora-app: run command-line tools through quillora\n");
         return 2;

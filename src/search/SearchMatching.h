@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calendar/Event.h"
+#include "search/SearchConfiguration.h"
+
+#include <QList>
+#include <QString>
+
+/// Which events a search keeps from a window, and in which order it lists them.
+namespace SearchMatching {
+
+/// A notes search: the notes contain the configured tag; a title search: the title contains
+/// `text`. Containment ignores letter case but not diacritics ("é" is not "e"); an event
+/// without notes, or without a title, never matches.
+bool matches(const Event& event, const SearchConfiguration& configuration, const QString& text);
+
+/// Latest start first; events starting together by title, then by stored item, so the order
+/// does not depend on how the store happened to hand them out.
+void sortLatestFirst(QList<EventPtr>& events);
+
+/// One occurrence of one stored item: the same key for the copies two queries hand out.
+QString occurrenceKey(const Event& event);
+
+} // namespace SearchMatching
