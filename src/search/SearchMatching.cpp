@@ -1,5 +1,7 @@
 #include "search/SearchMatching.h"
 
+#include "util/DateUtils.h"
+
 #include <algorithm>
 
 namespace SearchMatching {
@@ -24,6 +26,12 @@ void sortLatestFirst(QList<EventPtr>& events)
             return ta < tb;
         return a->calendarItemIdentifier < b->calendarItemIdentifier;
     });
+}
+
+bool isFirstOfDay(const QList<EventPtr>& results, qsizetype index)
+{
+    // The engine lists each occurrence once, so an entry is its event's first.
+    return index <= 0 || !DateUtils::isSameDay(results.at(index - 1)->startDate, results.at(index)->startDate);
 }
 
 QString occurrenceKey(const Event& event)

@@ -18,6 +18,10 @@ bool matches(const Event& event, const SearchConfiguration& configuration, const
 /// does not depend on how the store happened to hand them out.
 void sortLatestFirst(QList<EventPtr>& events);
 
+/// Whether the result at `index` opens a new day in the list and gets a day title bar: it is
+/// the list's first, or follows an event that starts on another day.
+bool isFirstOfDay(const QList<EventPtr>& results, qsizetype index);
+
 /// One occurrence of one stored item: the same key for the copies two queries hand out.
 QString occurrenceKey(const Event& event);
 

@@ -1,5 +1,6 @@
 #include "calendar/EventStoreSingleton.h"
 #include "search/SearchViewModel.h"
+#include "search/SpecialSearches.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
 #include "util/Clock.h"
@@ -140,6 +141,27 @@ TEST_F(SearchViewModelTest, TagSearchLooksAnywhereInTheNotesInAnyCase)
     EXPECT_EQ(run(QStringLiteral("none")), QStringList{ "Pink" });
 }
 
+TEST_F(SearchViewModelTest, ReadyMadeSearchesFindTasksAndMarkers)
+{
+    vdir.addEvent("home", "late", "Late task", "20261211T090000", "20261211T100000", "@task:unfinished\n");
+    vdir.addEvent("home", "soon", "Task later today", "20261214T150000", "20261214T160000", "@task:unfinished\n");
+    vdir.addEvent("home", "done", "Done task", "20261210T090000", "20261210T100000", "@task:completed\n");
+    vdir.addEvent("work", "green", "Green one", "20270110T090000", "20270110T100000", "@task:completed\n@color:green\n");
+    open();
+    auto run = [&](const char* label) {
+        for (const SpecialSearches::Entry& e : SpecialSearches::all())
+            if (QLatin1String(e.labelKey) == QLatin1String(label))
+                model->setSearchConfiguration(SpecialSearches::configuration(e, 12, 6));
+        return this->run(QStringLiteral("none"));
+    };
+    // Overdue: unfinished before the start of today only.
+    EXPECT_EQ(run("OVERDUE_TASKS"), QStringList{ "Late task" });
+    EXPECT_EQ(run("UNFINISHED_TASKS"), (QStringList{ "Task later today", "Late task" }));
+    EXPECT_EQ(run("COMPLETED_TASKS"), (QStringList{ "Green one", "Done task" }));
+    EXPECT_EQ(run("GREEN"), QStringList{ "Green one" });
+    EXPECT_TRUE(run("PINK").isEmpty());
+}
+
 TEST_F(SearchViewModelTest, AnEmptyTextClearsTheListWithoutAStoreQuery)
 {
     vdir.addEvent("home", "a", "Dentist", "20261201T090000", "20261201T100000");
@@ -147,7 +169,7 @@ TEST_F(SearchViewModelTest, AnEmptyTextClearsTheListWithoutAStoreQuery)
     ASSERT_EQ(run(QStringLiteral("dent")).size(), 1);
 
     std::atomic<int> queries{ 0 };
-    connect(model.get(), &SearchViewModel::storeQueried, model.get(), [&] { ++queries; }, Qt::DirectConnection);
+    QObject::connect(model.get(), &SearchViewModel::storeQueried, model.get(), [&] { ++queries; }, Qt::DirectConnection);
     EXPECT_TRUE(run(QString()).isEmpty());
     EXPECT_EQ(queries.load(), 0);
 }
@@ -159,21 +181,25 @@ TEST_F(SearchViewModelTest, AStaleSearchStopsAtItsNextCheckpointAndNeverTouchesT
     open();
 
     // The first search is held inside its first store query until the second has started.
+    QSemaphore firstQuerying;
     QSemaphore secondStarted;
     QHash<qint64, int> queriesByToken;
     std::mutex mutex;
-    connect(model.get(), &SearchViewModel::storeQueried, model.get(), [&](qint64 token) {
+    QObject::connect(model.get(), &SearchViewModel::storeQueried, model.get(), [&](qint64 token) {
         {
             std::lock_guard lock(mutex);
             ++queriesByToken[token];
         }
-        if (token == 1)
+        if (token == 1) {
+            firstQuerying.release();
             secondStarted.acquire();
+        }
     }, Qt::DirectConnection);
     int resets = 0;
-    connect(model.get(), &SearchViewModel::searchResultsReset, model.get(), [&] { ++resets; });
+    QObject::connect(model.get(), &SearchViewModel::searchResultsReset, model.get(), [&] { ++resets; });
 
     model->search(QStringLiteral("d"));
+    ASSERT_TRUE(firstQuerying.tryAcquire(1, 10000));
     model->search(QStringLiteral("de"));
     secondStarted.release();
     waitUntilDone();
