@@ -89,3 +89,13 @@ for theme in lightPage darkSpace customColor; do
 done
 shot "dialog-sample-invitation-lightPage-$tablet-he_IL" day $tablet lightPage --date 2026-12-14 \
     --open-event sample-invitation --locale he_IL
+
+# The search tab: the panel of ready-made searches, and a result list that runs over several
+# months, in a light, a dark and the custom-colour theme.
+for theme in lightPage darkSpace customColor; do
+    for size in $phone $tablet; do
+        shot "search-panel-$theme-$size" search $size $theme
+        shot "search-results-$theme-$size" search $size $theme --search gym
+    done
+done
+shot "search-results-lightPage-$tablet-he_IL" search $tablet lightPage --search gym --locale he_IL

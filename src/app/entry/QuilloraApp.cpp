@@ -49,6 +49,7 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     if (cl.midTurn)
         renderer.setMidTurn(*cl.midTurn);
     renderer.setOpenEvent(cl.openEventUid);
+    renderer.setSearch(cl.searchText);
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -22,6 +22,9 @@ public:
     /// Before writing, opens the dialog of the event with identifier `uid` from the first
     /// visible day list that shows it.
     void setOpenEvent(const QString& uid) { m_openEventUid = uid; }
+    /// Before writing, types `text` into the search tab's field and waits for the search to
+    /// walk its whole period.
+    void setSearch(const QString& text) { m_searchText = text; }
     void start();
 
     /// True when no Image or Loader in the window's item tree is still loading.
@@ -34,6 +37,8 @@ private:
     void poll();
     bool holdMidTurn();
     bool openEventDialog();
+    /// Types the search text into the visible search view; false when there is none.
+    bool startSearch();
 
     QQuickWindow* m_window;
     QString m_outputFile;
@@ -45,4 +50,6 @@ private:
     bool m_midTurnHeld = false;
     QString m_openEventUid;
     bool m_openEventDone = false;
+    QString m_searchText;
+    QObject* m_searchView = nullptr;
 };

@@ -1,0 +1,219 @@
+// The search engine over the generated calendars (10,000 events in 5 calendars) with the
+// default period, a year back and half a year ahead of 15 June 2026 (79 windows). Measures,
+// each from the call of `search` on the main thread:
+//   - the first window's results on the main thread, and the whole walk, with the events
+//     already decoded;
+//   - the whole walk of the first search after opening the store from the cache of an earlier
+//     run, when every event's fields are still encoded (a title search and a tag search);
+//   - typing ten letters one every 30 ms: how many searches still query the store after the
+//     last letter, and whether the list then holds the last text's results only.
+#include "calendar/EventStore.h"
+#include "search/SearchMatching.h"
+#include "search/SearchViewModel.h"
+#include "search/SearchWindows.h"
+#include "support/GeneratedCalendars.h"
+#include "util/Clock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 6, 15), QTime(10, 0));
+const SearchConfiguration kPeriod{ 12, 6, false, QString() };
+
+QTemporaryDir* g_home = nullptr;
+QString g_root;
+QString g_cache;
+std::unique_ptr<EventStore> g_store;
+
+std::unique_ptr<EventStore> openStore(const QString& cacheFolder)
+{
+    EventStore::Options o;
+    o.localRoot = g_home->path() + QStringLiteral("/local");
+    o.extraVdirRoots = { g_root };
+    o.refreshIntervalMs = 0;
+    o.cacheFolder = cacheFolder;
+    auto store = std::make_unique<EventStore>(o);
+    store->requestFullAccess(nullptr);
+    return store;
+}
+
+/// Processes events until `done`, for at most ten seconds.
+void spinUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+/// Milliseconds from `search(text)` until the first window is shown and until the walk ends.
+struct Timing {
+    double firstWindow = 0;
+    double wholeWalk = 0;
+    qsizetype results = 0;
+};
+Timing timeSearch(SearchViewModel& model, const QString& text)
+{
+    Timing out;
+    QElapsedTimer t;
+    bool shown = false;
+    auto c = QObject::connect(&model, &SearchViewModel::searchResultsReset, [&] {
+        if (!shown)
+            out.firstWindow = double(t.nsecsElapsed()) / 1e6;
+        shown = true;
+    });
+    t.start();
+    model.search(text);
+    spinUntil([&] { return !model.isSearching(); });
+    out.wholeWalk = double(t.nsecsElapsed()) / 1e6;
+    out.results = model.searchResultArray().size();
+    QObject::disconnect(c);
+    return out;
+}
+
+void BM_FirstWindowShown(benchmark::State& state)
+{
+    SearchViewModel model;
+    model.setStore(g_store.get());
+    model.setSearchConfiguration(kPeriod);
+    timeSearch(model, QStringLiteral("event 1")); // decodes what the period holds
+    for (auto _ : state) {
+        const Timing t = timeSearch(model, QStringLiteral("event 1"));
+        state.SetIterationTime(t.firstWindow / 1000.0);
+    }
+}
+BENCHMARK(BM_FirstWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_WholeWalk(benchmark::State& state)
+{
+    SearchViewModel model;
+    model.setStore(g_store.get());
+    model.setSearchConfiguration(kPeriod);
+    timeSearch(model, QStringLiteral("event 1"));
+    qsizetype results = 0;
+    for (auto _ : state) {
+        const Timing t = timeSearch(model, QStringLiteral("event 1"));
+        results = t.results;
+        state.SetIterationTime(t.wholeWalk / 1000.0);
+    }
+    state.counters["results"] = double(results);
+}
+BENCHMARK(BM_WholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/// The first search of a run that opened the store from its cache: every event's fields are
+/// decoded (by libical) as the walk reaches it. Opening the store is not timed.
+void coldWalk(benchmark::State& state, const SearchConfiguration& configuration, const QString& text)
+{
+    qsizetype results = 0;
+    double first = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = openStore(g_cache);
+        SearchViewModel model;
+        model.setStore(store.get());
+        model.setSearchConfiguration(configuration);
+        state.ResumeTiming();
+        const Timing t = timeSearch(model, text);
+        state.SetIterationTime(t.wholeWalk / 1000.0);
+        results = t.results;
+        first += t.firstWindow;
+    }
+    state.counters["results"] = double(results);
+    state.counters["first_window_ms"] = first / double(state.iterations());
+}
+void BM_ColdTitleSearchWholeWalk(benchmark::State& state)
+{
+    coldWalk(state, kPeriod, QStringLiteral("event 1"));
+}
+BENCHMARK(BM_ColdTitleSearchWholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+void BM_ColdTagSearchWholeWalk(benchmark::State& state)
+{
+    coldWalk(state, { 12, 6, true, QStringLiteral("@task:unfinished") }, QStringLiteral("none"));
+}
+BENCHMARK(BM_ColdTagSearchWholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/// Ten letters typed one every 30 ms, each starting a search as the field does.
+void BM_TypingTenLetters(benchmark::State& state)
+{
+    const QString typed = QStringLiteral("Generated ");
+    SearchViewModel model;
+    model.setStore(g_store.get());
+    model.setSearchConfiguration(kPeriod);
+    std::mutex mutex;
+    QSet<qint64> queriedAfterLast;
+    qint64 lastToken = -1;
+    QObject::connect(&model, &SearchViewModel::storeQueried, &model, [&](qint64 token) {
+        std::lock_guard lock(mutex);
+        if (lastToken >= 0)
+            queriedAfterLast.insert(token);
+    }, Qt::DirectConnection);
+
+    double searchesAfterLast = 0;
+    bool listRight = true;
+    for (auto _ : state) {
+        {
+            std::lock_guard lock(mutex);
+            lastToken = -1;
+            queriedAfterLast.clear();
+        }
+        for (int i = 1; i <= typed.size(); ++i) {
+            model.search(typed.left(i));
+            if (i == typed.size()) {
+                std::lock_guard lock(mutex);
+                lastToken = model.searchCount();
+            } else {
+                QElapsedTimer t;
+                t.start();
+                spinUntil([&] { return t.elapsed() >= 30; });
+            }
+        }
+        spinUntil([&] { return !model.isSearching(); });
+        // Let stale workers reach their checkpoints before counting.
+        QThread::msleep(20);
+        std::lock_guard lock(mutex);
+        searchesAfterLast += double(queriedAfterLast.size());
+        for (const EventPtr& e : model.searchResultArray())
+            listRight = listRight && SearchMatching::matches(*e, kPeriod, typed);
+    }
+    state.counters["searches_querying_after_last_letter"] = searchesAfterLast / double(state.iterations());
+    state.counters["final_list_is_last_text_only"] = listRight ? 1 : 0;
+}
+BENCHMARK(BM_TypingTenLetters)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("TZ", "Europe/Berlin");
+    QCoreApplication app(argc, argv);
+    Clock::setFixedNow(kNow);
+    QTemporaryDir home;
+    g_home = &home;
+    g_root = home.path() + QStringLiteral("/vdir");
+    g_cache = home.path() + QStringLiteral("/cache");
+    GeneratedCalendars::write(g_root);
+    // An earlier run's cache: written when the first store closes. The folders must have
+    // changed more than the cache's two-second window ago for it to keep their file lists.
+    QThread::msleep(2100);
+    openStore(g_cache).reset();
+    g_store = openStore(QString());
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_store.reset();
+    return 0;
+}
