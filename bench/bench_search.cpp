@@ -3,8 +3,10 @@
 // each from the call of `search` on the main thread:
 //   - the first window's results on the main thread, and the whole walk, with the events
 //     already decoded;
-//   - the whole walk of the first search after opening the store from the cache of an earlier
-//     run, when every event's fields are still encoded (a title search and a tag search);
+//   - the whole walk of the first search after opening the store: when the files were just
+//     parsed, the quick reader left each event's fields as text that libical decodes when a
+//     query first builds the event (a title and a tag search); when the store was opened from
+//     an earlier run's cache, the fields come from the cache's own format;
 //   - typing ten letters one every 30 ms: how many searches still query the store after the
 //     last letter, and whether the list then holds the last text's results only.
 #include "calendar/EventStore.h"
@@ -111,15 +113,16 @@ void BM_WholeWalk(benchmark::State& state)
 BENCHMARK(BM_WholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-/// The first search of a run that opened the store from its cache: every event's fields are
-/// decoded (by libical) as the walk reaches it. Opening the store is not timed.
-void coldWalk(benchmark::State& state, const SearchConfiguration& configuration, const QString& text)
+/// The first search after opening the store (from the files, or from `cacheFolder`): every
+/// event's fields are decoded as the walk reaches it. Opening the store is not timed.
+void coldWalk(benchmark::State& state, const SearchConfiguration& configuration, const QString& text,
+    const QString& cacheFolder)
 {
     qsizetype results = 0;
     double first = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto store = openStore(g_cache);
+        auto store = openStore(cacheFolder);
         SearchViewModel model;
         model.setStore(store.get());
         model.setSearchConfiguration(configuration);
@@ -132,18 +135,49 @@ void coldWalk(benchmark::State& state, const SearchConfiguration& configuration,
     state.counters["results"] = double(results);
     state.counters["first_window_ms"] = first / double(state.iterations());
 }
-void BM_ColdTitleSearchWholeWalk(benchmark::State& state)
+/// The same walk with every event of the period built, as a query without a field test
+/// builds them: what the first title search would cost if the store decoded each event whole.
+void BM_ColdWalkDecodingEveryEvent(benchmark::State& state)
 {
-    coldWalk(state, kPeriod, QStringLiteral("event 1"));
+    const QList<SearchWindows::Window> windows =
+        SearchWindows::windows(SearchWindows::period(kNow, kPeriod.numberOfMonthsBack, kPeriod.numberOfMonthsAhead));
+    qsizetype built = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = openStore(QString());
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        built = 0;
+        for (const SearchWindows::Window& w : windows)
+            built += store->events(w.start, w.end, store->calendars()).size();
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+    state.counters["events_built"] = double(built);
 }
-BENCHMARK(BM_ColdTitleSearchWholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-void BM_ColdTagSearchWholeWalk(benchmark::State& state)
+BENCHMARK(BM_ColdWalkDecodingEveryEvent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+const SearchConfiguration kTagSearch{ 12, 6, true, QStringLiteral("@task:unfinished") };
+
+void BM_ColdTitleSearchAfterParsing(benchmark::State& state)
 {
-    coldWalk(state, { 12, 6, true, QStringLiteral("@task:unfinished") }, QStringLiteral("none"));
+    coldWalk(state, kPeriod, QStringLiteral("event 1"), QString());
 }
-BENCHMARK(BM_ColdTagSearchWholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColdTitleSearchAfterParsing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_ColdTagSearchAfterParsing(benchmark::State& state)
+{
+    coldWalk(state, kTagSearch, QStringLiteral("none"), QString());
+}
+BENCHMARK(BM_ColdTagSearchAfterParsing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_ColdTitleSearchFromCache(benchmark::State& state)
+{
+    coldWalk(state, kPeriod, QStringLiteral("event 1"), g_cache);
+}
+BENCHMARK(BM_ColdTitleSearchFromCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
 
 /// Ten letters typed one every 30 ms, each starting a search as the field does.
 void BM_TypingTenLetters(benchmark::State& state)

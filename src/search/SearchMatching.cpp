@@ -6,13 +6,25 @@
 
 namespace SearchMatching {
 
+namespace {
+bool contains(const std::optional<QString>& field, const QString& needle)
+{
+    return field && field->contains(needle, Qt::CaseInsensitive);
+}
+} // namespace
+
 bool matches(const Event& event, const SearchConfiguration& configuration, const QString& text)
 {
-    const std::optional<QString>& field = configuration.metaSearch ? event.notes : event.title;
-    if (!field)
-        return false;
-    const QString& needle = configuration.metaSearch ? configuration.metaTagToSearch : text;
-    return field->contains(needle, Qt::CaseInsensitive);
+    return configuration.metaSearch ? contains(event.notes, configuration.metaTagToSearch) : contains(event.title, text);
+}
+
+EventTextTest storeTest(const SearchConfiguration& configuration, const QString& text)
+{
+    EventTextTest test;
+    test.field = configuration.metaSearch ? EventTextField::Notes : EventTextField::Title;
+    test.passes = [needle = configuration.metaSearch ? configuration.metaTagToSearch : text](
+                      const std::optional<QString>& value) { return contains(value, needle); };
+    return test;
 }
 
 void sortLatestFirst(QList<EventPtr>& events)

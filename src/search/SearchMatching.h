@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/Event.h"
+#include "calendar/EventStore.h"
 #include "search/SearchConfiguration.h"
 
 #include <QList>
@@ -13,6 +14,10 @@ namespace SearchMatching {
 /// `text`. Containment ignores letter case but not diacritics ("é" is not "e"); an event
 /// without notes, or without a title, never matches.
 bool matches(const Event& event, const SearchConfiguration& configuration, const QString& text);
+
+/// The same test for the store to make before it builds an event, so that a window's query
+/// builds only the events that match.
+EventTextTest storeTest(const SearchConfiguration& configuration, const QString& text);
 
 /// Latest start first; events starting together by title, then by stored item, so the order
 /// does not depend on how the store happened to hand them out.

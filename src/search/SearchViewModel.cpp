@@ -103,10 +103,13 @@ void SearchViewModel::walk(EventStore* store, const QString& text, qint64 token,
         const QList<CalendarPtr> calendars = store ? store->calendars() : QList<CalendarPtr>();
         if (!calendars.isEmpty()) {
             emit storeQueried(token);
-            const QList<EventPtr> events = store->events(window.start, window.end, calendars);
+            // The store tests the title (or the notes) before it builds an event, so the first
+            // search after opening decodes only the events it keeps.
+            const SearchConfiguration configuration = searchConfiguration();
+            const EventTextTest test = SearchMatching::storeTest(configuration, text);
+            const QList<EventPtr> events = store->events(window.start, window.end, calendars, &test);
             if (!isCurrentSearch(token))
                 return;
-            const SearchConfiguration configuration = searchConfiguration();
             for (const EventPtr& event : events) {
                 if (!SearchMatching::matches(*event, configuration, text))
                     continue;

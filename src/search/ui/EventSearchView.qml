@@ -71,8 +71,14 @@ ThemedBackground {
             field.input.forceActiveFocus()
     }
 
+    // Escape outside the field (or in an empty field) does what "CANCEL" does.
     Keys.onEscapePressed: event => {
-        event.accepted = results.searchText !== ""
+        event.accepted = view.cancelShown
+        if (event.accepted)
+            view.cancel()
+    }
+    function cancel() {
+        view.dismissKeyboard()
         results.cancel()
     }
 
@@ -134,10 +140,7 @@ ThemedBackground {
                     control: cancelButton
                     radius: 6
                 }
-                onClicked: {
-                    view.dismissKeyboard()
-                    results.cancel()
-                }
+                onClicked: view.cancel()
             }
         }
 

@@ -46,7 +46,7 @@ struct SearchViewFixture : EventsListFixture {
     {
         QQuickItem* list = item("searchResults");
         std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* it) -> QQuickItem* {
-            if (it->isVisible() && it->property("rowText").toString().endsWith(title))
+            if (it->isVisible() && it->inherits("EventRowItem") && it->property("rowText").toString().endsWith(title))
                 return it;
             for (QQuickItem* child : it->childItems())
                 if (QQuickItem* found = walk(child))
