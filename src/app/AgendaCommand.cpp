@@ -6,9 +6,6 @@
 #include "settings/Settings.h"
 #include "util/Clock.h"
 
-#include <QCoreApplication>
-#include <cstdio>
-
 namespace AgendaCommand {
 
 namespace {
@@ -73,27 +70,12 @@ QStringList agendaLines(const EventStoreSingleton& store, const QDate& from, int
     return lines;
 }
 
-void printLines(const QStringList& lines)
-{
-    for (const QString& line : lines) {
-        const QByteArray bytes = line.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fputc('\n', stdout);
-    }
-    std::fflush(stdout);
-}
-
 int run(int argc, char** argv, const CommandLine& commandLine)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
-
-    CommandStore command(commandLine);
-    if (!command.open())
-        return 1;
-    const QDate from = commandLine.agendaFrom.value_or(Clock::now().date());
-    printLines(agendaLines(command.store(), from, commandLine.agendaDays));
-    return 0;
+    return CommandStore::run(argc, argv, commandLine, [&](CommandStore& command) {
+        const QDate from = commandLine.agendaFrom.value_or(Clock::now().date());
+        return agendaLines(command.store(), from, commandLine.agendaDays);
+    });
 }
 
 } // namespace AgendaCommand

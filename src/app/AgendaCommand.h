@@ -24,7 +24,5 @@ int run(int argc, char** argv, const CommandLine& commandLine);
 QString eventLine(const QDate& day, const Event& event);
 /// The lines of `days` days from `from` through `eventsForDay` with the sort settings.
 QStringList agendaLines(const EventStoreSingleton& store, const QDate& from, int days);
-/// Writes `lines` to the standard output, each followed by a line feed.
-void printLines(const QStringList& lines);
 
 } // namespace AgendaCommand

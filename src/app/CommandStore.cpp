@@ -1,5 +1,6 @@
 #include "app/CommandStore.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <cstdio>
@@ -38,4 +39,21 @@ bool CommandStore::open()
         std::fprintf(stderr, "quillora: no access to the calendars (the data folder %s cannot be used)\n",
             qPrintable(m_options.localRoot));
     return granted;
+}
+
+int CommandStore::run(int argc, char** argv, const CommandLine& commandLine,
+    const std::function<QStringList(CommandStore& command)>& produce)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
+    CommandStore command(commandLine);
+    if (!command.open())
+        return 1;
+    for (const QString& line : produce(command)) {
+        const QByteArray bytes = line.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+    return 0;
 }

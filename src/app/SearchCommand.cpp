@@ -5,7 +5,6 @@
 #include "search/SearchViewModel.h"
 #include "settings/Settings.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 
 namespace SearchCommand {
@@ -32,27 +31,21 @@ QStringList resultLines(const QList<EventPtr>& results)
 
 int run(int argc, char** argv, const CommandLine& commandLine)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
-
-    CommandStore command(commandLine);
-    if (!command.open())
-        return 1;
-    SearchViewModel model;
-    model.setStore(command.store().eventStore());
-    model.setSearchConfiguration(configuration(command.settings(), commandLine.searchTag));
-
-    QEventLoop loop;
-    QObject::connect(&model, &SearchViewModel::searchingChanged, &loop, [&] {
-        if (!model.isSearching())
-            loop.quit();
+    return CommandStore::run(argc, argv, commandLine, [&](CommandStore& command) {
+        SearchViewModel model;
+        model.setStore(command.store().eventStore());
+        model.setSearchConfiguration(configuration(command.settings(), commandLine.searchTag));
+        QEventLoop loop;
+        QObject::connect(&model, &SearchViewModel::searchingChanged, &loop, [&] {
+            if (!model.isSearching())
+                loop.quit();
+        });
+        // A notes search looks at no text, but an empty text would only clear the list.
+        model.search(commandLine.searchTag.isEmpty() ? commandLine.searchText : QStringLiteral("none"));
+        if (model.isSearching())
+            loop.exec();
+        return resultLines(model.searchResultArray());
     });
-    // A notes search looks at no text, but an empty text would only clear the list.
-    model.search(commandLine.searchTag.isEmpty() ? commandLine.searchText : QStringLiteral("none"));
-    if (model.isSearching())
-        loop.exec();
-    AgendaCommand::printLines(resultLines(model.searchResultArray()));
-    return 0;
 }
 
 } // namespace SearchCommand

@@ -537,7 +537,7 @@ std::optional<std::optional<QString>> probeField(QByteArrayView vevent, EventTex
         if (depth != 1 || !sameName(name, wanted))
             continue;
         // The property with its folded continuation lines joined.
-        QByteArray unfolded(line.sliced(n));
+        QByteArray unfolded = line.sliced(n).toByteArray();
         while (pos < vevent.size() && (vevent[pos] == ' ' || vevent[pos] == '\t')) {
             qsizetype end = vevent.indexOf('\n', pos);
             if (end < 0)

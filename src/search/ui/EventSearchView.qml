@@ -106,12 +106,6 @@ ThemedBackground {
                 placeholder: qsTrId("SEARCH_PLACEHOLDER")
                 themed: true
                 onTextChanged: results.searchText = text
-                Behavior on width {
-                    NumberAnimation {
-                        duration: 200
-                        easing.type: Easing.InOutQuad
-                    }
-                }
             }
 
             AbstractButton {
@@ -258,9 +252,9 @@ ThemedBackground {
                     active: entry.firstOfDay
                     visible: active
                     width: parent.width
-                    height: active && item ? item.height + 15 : 0
+                    // Sized by its bar: the bar's height and the space above it.
                     sourceComponent: Item {
-                        height: bar.implicitHeight
+                        height: bar.implicitHeight + 15
                         DayTitleBar {
                             id: bar
                             x: 40

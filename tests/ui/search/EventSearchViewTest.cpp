@@ -32,7 +32,8 @@ struct SearchViewFixture : EventsListFixture {
     void type(const QString& text)
     {
         click(item("searchField"));
-        QTest::keyClicks(window.get(), text);
+        for (const QChar c : text)
+            QTest::keyClick(window.get(), c.toLatin1());
     }
     QStringList titles() const
     {
