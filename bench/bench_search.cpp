@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -25,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
 
 namespace {
 
@@ -57,10 +59,20 @@ void spinUntil(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
+/// CPU milliseconds of the whole process, all threads: on a busy machine the wall-clock
+/// figures include the time the threads waited for a processor.
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1000.0 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1000.0;
+}
+
 /// Milliseconds from `search(text)` until the first window is shown and until the walk ends.
 struct Timing {
     double firstWindow = 0;
     double wholeWalk = 0;
+    double cpu = 0; ///< all threads, for the whole walk
     qsizetype results = 0;
 };
 Timing timeSearch(SearchViewModel& model, const QString& text)
@@ -73,12 +85,22 @@ Timing timeSearch(SearchViewModel& model, const QString& text)
             out.firstWindow = double(t.nsecsElapsed()) / 1e6;
         shown = true;
     });
+    // The main thread waits in its event loop, as the app's does, for the windows to arrive.
+    QEventLoop loop;
+    auto d = QObject::connect(&model, &SearchViewModel::searchingChanged, &loop, [&] {
+        if (!model.isSearching())
+            loop.quit();
+    });
+    const double cpuBefore = processCpuMs();
     t.start();
     model.search(text);
-    spinUntil([&] { return !model.isSearching(); });
+    if (model.isSearching())
+        loop.exec();
     out.wholeWalk = double(t.nsecsElapsed()) / 1e6;
+    out.cpu = processCpuMs() - cpuBefore;
     out.results = model.searchResultArray().size();
     QObject::disconnect(c);
+    QObject::disconnect(d);
     return out;
 }
 
@@ -103,12 +125,15 @@ void BM_WholeWalk(benchmark::State& state)
     model.setSearchConfiguration(kPeriod);
     timeSearch(model, QStringLiteral("event 1"));
     qsizetype results = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const Timing t = timeSearch(model, QStringLiteral("event 1"));
         results = t.results;
+        cpu += t.cpu;
         state.SetIterationTime(t.wholeWalk / 1000.0);
     }
     state.counters["results"] = double(results);
+    state.counters["all_threads_cpu_ms"] = cpu / double(state.iterations());
 }
 BENCHMARK(BM_WholeWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -120,6 +145,7 @@ void coldWalk(benchmark::State& state, const SearchConfiguration& configuration,
 {
     qsizetype results = 0;
     double first = 0;
+    double cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto store = openStore(cacheFolder);
@@ -131,8 +157,10 @@ void coldWalk(benchmark::State& state, const SearchConfiguration& configuration,
         state.SetIterationTime(t.wholeWalk / 1000.0);
         results = t.results;
         first += t.firstWindow;
+        cpu += t.cpu;
     }
     state.counters["results"] = double(results);
+    state.counters["all_threads_cpu_ms"] = cpu / double(state.iterations());
     state.counters["first_window_ms"] = first / double(state.iterations());
 }
 /// The same walk with every event of the period built, as a query without a field test

@@ -130,14 +130,20 @@ void SearchViewModel::walk(EventStore* store, const QString& text, qint64 token,
 
 bool SearchViewModel::publish(qint64 token, QList<EventPtr> window, int number, bool last)
 {
-    if (!isCurrentSearch(token))
-        return false;
+    {
+        // Window n goes to the main thread only once window n - 1 is shown there: the worker
+        // queries the next window while the last one is being shown, never further ahead.
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [&] {
+            return m_searchCount != token || number <= 0 || (m_shownToken == token && m_shownWindow == number - 1);
+        });
+        if (m_searchCount != token)
+            return false;
+    }
     QMetaObject::invokeMethod(
         this, [this, token, window = std::move(window), number, last] { apply(token, window, number, last); },
         Qt::QueuedConnection);
-    std::unique_lock lock(m_mutex);
-    m_wake.wait(lock, [&] { return m_searchCount != token || (m_shownToken == token && m_shownWindow == number); });
-    return m_searchCount == token;
+    return true;
 }
 
 void SearchViewModel::apply(qint64 token, const QList<EventPtr>& window, int number, bool last)

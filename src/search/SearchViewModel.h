@@ -20,9 +20,9 @@ class EventStore;
 /// from its end in 7-day windows (`SearchWindows`), queries every calendar of the store for
 /// each window, keeps the matches (`SearchMatching`) and hands them to the main thread, where
 /// the first window replaces `searchResultArray` and each later one is appended. An occurrence
-/// that overlaps two windows is listed once, in the later window. The worker waits for each
-/// window to be published before it queries the next, so the list fills in order and the
-/// worker never runs more than one window ahead of it.
+/// that overlaps two windows is listed once, in the later window. The worker hands over a
+/// window only once the one before it is shown, so the list fills in order and the worker
+/// never runs more than one window ahead of it.
 ///
 /// Every search gets a token, the value of `searchCount` after it started. A search stops at
 /// its next checkpoint (before it starts, after each store query, after filtering, just before
@@ -72,8 +72,8 @@ signals:
 
 private:
     void walk(EventStore* store, const QString& text, qint64 token, const SearchWindows::Period& period);
-    /// Hands window `number` of a search to the main thread and waits until it is shown, or
-    /// until the search is no longer current. False when it stopped being current.
+    /// Hands window `number` of a search to the main thread once the window before it is
+    /// shown. False when the search stopped being current.
     bool publish(qint64 token, QList<EventPtr> window, int number, bool last);
     /// On the main thread: shows a window of a search that is still current.
     void apply(qint64 token, const QList<EventPtr>& window, int number, bool last);
