@@ -108,9 +108,26 @@ bool openDialogIn(QQuickItem* item, const QString& uid)
 }
 } // namespace
 
+namespace {
+// The first visible item named `name` in the visual tree below `item`.
+QQuickItem* visibleItemNamed(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = visibleItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 bool ScreenshotRenderer::startSearch()
 {
-    m_searchView = m_window->contentItem()->findChild<QQuickItem*>(QStringLiteral("eventSearchView"));
+    m_searchView = visibleItemNamed(m_window->contentItem(), QStringLiteral("eventSearchView"));
     return m_searchView && QMetaObject::invokeMethod(m_searchView, "showSearch", Q_ARG(QVariant, m_searchText));
 }
 

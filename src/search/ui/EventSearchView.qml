@@ -51,8 +51,9 @@ ThemedBackground {
         id: keyboard
     }
 
+    // The rows' measures (a row's own `metrics` would shadow a plainer id).
     EventListMetrics {
-        id: metrics
+        id: resultMetrics
         fontSize: 17
         verticalSpacing: 15
         bulletPadding: 12
@@ -263,7 +264,7 @@ ThemedBackground {
                             date: entry.day
                             isDemo: GlobalProperties.isDemo
                             fontSize: 17
-                            plusPadding: metrics.capHeight + 27
+                            plusPadding: resultMetrics.capHeight + 27
                             textVerticalPadding: 5
                             leftAlignText: 25
                             plusAvailable: false
@@ -284,9 +285,9 @@ ThemedBackground {
                     markerColor: entry.markerColor
                     hasMarker: entry.hasMarker
                     accessibleName: entry.accessibleName
-                    x: 65 - (metrics.capHeight + 27)
+                    x: 65 - (resultMetrics.capHeight + 27)
                     width: Math.max(0, entry.width - x - 20)
-                    listMetrics: metrics
+                    listMetrics: resultMetrics
                     onEventActivated: event => view.openEventDialog(event)
                     onToggleRequested: results.toggleTask(entry.index)
                     onMoveFocusRequested: step => {
