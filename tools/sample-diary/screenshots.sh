@@ -95,7 +95,7 @@ shot "dialog-sample-invitation-lightPage-$tablet-he_IL" day $tablet lightPage --
 for theme in lightPage darkSpace customColor; do
     for size in $phone $tablet; do
         shot "search-panel-$theme-$size" search $size $theme
-        shot "search-results-$theme-$size" search $size $theme --search gym
+        shot "search-results-$theme-$size" search $size $theme --search review
     done
 done
-shot "search-results-lightPage-$tablet-he_IL" search $tablet lightPage --search gym --locale he_IL
+shot "search-results-lightPage-$tablet-he_IL" search $tablet lightPage --search review --locale he_IL
