@@ -1,16 +1,10 @@
 #include "app/AgendaCommand.h"
 
+#include "app/CommandStore.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
 #include "settings/Settings.h"
-#include "settings/SettingsSuite.h"
 #include "util/Clock.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFileInfo>
-#include <QTimer>
-#include <cstdio>
 
 namespace AgendaCommand {
 
@@ -78,43 +72,10 @@ QStringList agendaLines(const EventStoreSingleton& store, const QDate& from, int
 
 int run(int argc, char** argv, const CommandLine& commandLine)
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
-
-    SettingsSuite suite(SettingsSuite::defaultFilePath());
-    Settings settings(&suite);
-    EventStore::Options options;
-    options.localRoot = EventStore::defaultLocalRoot();
-    options.cacheFolder = EventStore::defaultCacheFolder();
-    for (const QString& root : commandLine.vdirRoots)
-        options.extraVdirRoots << QFileInfo(root).absoluteFilePath();
-    EventStoreSingleton store(options, &settings);
-
-    bool answered = false;
-    bool granted = false;
-    QEventLoop loop;
-    store.requestFullAccess([&](bool ok) {
-        answered = true;
-        granted = ok;
-        loop.quit();
+    return CommandStore::run(argc, argv, commandLine, [&](CommandStore& command) {
+        const QDate from = commandLine.agendaFrom.value_or(Clock::now().date());
+        return agendaLines(command.store(), from, commandLine.agendaDays);
     });
-    if (!answered)
-        loop.exec();
-    if (!granted) {
-        std::fprintf(stderr, "quillora: no access to the calendars (the data folder %s cannot be used)\n",
-                     qPrintable(options.localRoot));
-        return 1;
-    }
-
-    const QDate from = commandLine.agendaFrom.value_or(Clock::now().date());
-    const QStringList lines = agendaLines(store, from, commandLine.agendaDays);
-    for (const QString& line : lines) {
-        const QByteArray bytes = line.toUtf8();
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-        std::fputc('\n', stdout);
-    }
-    std::fflush(stdout);
-    return 0;
 }
 
 } // namespace AgendaCommand

@@ -13,8 +13,9 @@ QString CommandLine::usage()
         "  quillora --screenshot FILE [--tab year|month|week|day|search|settings] [--date YYYY-MM-DD]\n"
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "           [--mid-turn FRACTION] [--open-event UID | --open-editor UID | --new-event]\n"
-        "           [--picker date|time]\n"
+        "           [--picker date|time] [--search TEXT]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
+        "  quillora search [--tag TAG] [TEXT] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
         "  quillora --help\n"
         "Measuring: --exit-after-first-frame prints \"first frame\" once the diary's first frame\n"
@@ -63,7 +64,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
     if (!args.isEmpty() && args.first() == QLatin1String("agenda")) {
         cl.mode = Mode::Agenda;
         i = 1;
+    } else if (!args.isEmpty() && args.first() == QLatin1String("search")) {
+        cl.mode = Mode::Search;
+        i = 1;
     }
+    QStringList searchWords;
     auto takeValue = [&](const QString& option, QString& out) {
         if (i + 1 >= args.size()) {
             error = QStringLiteral("%1 needs a value").arg(option);
@@ -78,17 +83,17 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             cl.mode = Mode::Help;
             return cl;
-        } else if (a == QLatin1String("--screenshot") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--screenshot") && !cl.isTextTool()) {
             if (!takeValue(a, cl.outputFile))
                 return std::nullopt;
             cl.mode = Mode::Screenshot;
-        } else if (a == QLatin1String("--theme-sheet") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--theme-sheet") && !cl.isTextTool()) {
             if (!takeValue(a, cl.outputFile))
                 return std::nullopt;
             cl.mode = Mode::ThemeSheet;
-        } else if (a == QLatin1String("--exit-after-first-frame") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--exit-after-first-frame") && !cl.isTextTool()) {
             cl.exitAfterFirstFrame = true;
-        } else if (a == QLatin1String("--tab") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--tab") && !cl.isTextTool()) {
             if (!takeValue(a, v))
                 return std::nullopt;
             static const QStringList tabs = {"year", "month", "week", "day", "search", "settings"};
@@ -115,7 +120,7 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
                 error = QStringLiteral("--days takes a number from 1 to 3660, not \"%1\"").arg(v);
                 return std::nullopt;
             }
-        } else if (a == QLatin1String("--mid-turn") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--mid-turn") && !cl.isTextTool()) {
             if (!takeValue(a, v))
                 return std::nullopt;
             bool ok = false;
@@ -125,22 +130,38 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
                 return std::nullopt;
             }
             cl.midTurn = fraction;
-        } else if (a == QLatin1String("--open-event") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--open-event") && !cl.isTextTool()) {
             if (!takeValue(a, cl.openEventUid))
                 return std::nullopt;
-        } else if (a == QLatin1String("--open-editor") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--open-editor") && !cl.isTextTool()) {
             if (!takeValue(a, cl.openEventUid))
                 return std::nullopt;
             cl.openEditor = true;
-        } else if (a == QLatin1String("--new-event") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--new-event") && !cl.isTextTool()) {
             cl.newEvent = true;
-        } else if (a == QLatin1String("--picker") && cl.mode != Mode::Agenda) {
+        } else if (a == QLatin1String("--picker") && !cl.isTextTool()) {
             if (!takeValue(a, cl.editorPicker))
                 return std::nullopt;
             if (cl.editorPicker != QLatin1String("date") && cl.editorPicker != QLatin1String("time")) {
                 error = QStringLiteral("--picker takes \"date\" or \"time\", not \"%1\"").arg(cl.editorPicker);
                 return std::nullopt;
             }
+        } else if (a == QLatin1String("--search") && !cl.isTextTool()) {
+            if (!takeValue(a, cl.searchText))
+                return std::nullopt;
+            if (cl.searchText.isEmpty()) {
+                error = QStringLiteral("--search takes the text to search for");
+                return std::nullopt;
+            }
+        } else if (a == QLatin1String("--tag") && cl.mode == Mode::Search) {
+            if (!takeValue(a, cl.searchTag))
+                return std::nullopt;
+            if (cl.searchTag.isEmpty() || cl.searchTag == QLatin1String("@")) {
+                error = QStringLiteral("--tag takes a notes tag such as \"@task:unfinished\" or \"@color:pink\"");
+                return std::nullopt;
+            }
+        } else if (cl.mode == Mode::Search && !a.startsWith(QLatin1String("--"))) {
+            searchWords << a;
         } else if (a == QLatin1String("--size")) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -184,6 +205,17 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
     }
     if (!cl.editorPicker.isEmpty() && !cl.openEditor && !cl.newEvent) {
         error = QStringLiteral("--picker needs an editor: --open-editor UID or --new-event");
+        return std::nullopt;
+    }
+    if (cl.mode == Mode::Search) {
+        cl.searchText = searchWords.join(QLatin1Char(' '));
+        if (cl.searchText.isEmpty() == cl.searchTag.isEmpty()) {
+            error = cl.searchText.isEmpty() ? QStringLiteral("search needs a TEXT to find in titles, or --tag TAG")
+                                            : QStringLiteral("search takes either a TEXT or --tag TAG, not both");
+            return std::nullopt;
+        }
+    } else if (!cl.searchText.isEmpty() && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--search only goes with --screenshot");
         return std::nullopt;
     }
     if (cl.midTurn && cl.mode != Mode::Screenshot) {

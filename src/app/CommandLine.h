@@ -9,7 +9,7 @@
 
 /// The parsed command line (see `usage()`); every mode goes through the same code as the app.
 struct CommandLine {
-    enum class Mode { App, Screenshot, Agenda, ThemeSheet, Help };
+    enum class Mode { App, Screenshot, Agenda, Search, ThemeSheet, Help };
 
     Mode mode = Mode::App;
     QString outputFile;              ///< --screenshot FILE / --theme-sheet FILE
@@ -28,6 +28,11 @@ struct CommandLine {
     bool openEditor = false;         ///< --open-editor UID: that event's dialog and its editor open
     bool newEvent = false;           ///< --new-event: the new-event editor of --date open
     QString editorPicker;            ///< --picker date|time: the editor's start date or time picker open
+    QString searchText;              ///< search TEXT; --search TEXT: a screenshot with that search run
+    QString searchTag;               ///< search --tag TAG
+
+    /// The modes that print text and never show a window.
+    bool isTextTool() const { return mode == Mode::Agenda || mode == Mode::Search; }
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

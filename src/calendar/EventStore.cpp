@@ -601,7 +601,8 @@ CalendarPtr EventStore::defaultCalendarForNewEvents() const
     return firstLocal ? firstLocal : firstWritable;
 }
 
-QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars) const
+QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars,
+    const EventTextTest* test) const
 {
     QList<EventPtr> out;
     if (!start.isValid() || !end.isValid() || calendars.isEmpty())
@@ -637,6 +638,9 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
         const CalendarData& cal = *cdp;
         if (!wanted(cal.calendar))
             continue;
+        auto passes = [&](int item, int component) {
+            return !test || test->passes(cal.items[item]->components[component].fields->textField(test->field));
+        };
 
         // Single events and overrides.
         auto first = std::lower_bound(cal.singles.begin(), cal.singles.end(), ws - cal.maxSingleSpan,
@@ -651,10 +655,10 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
             out.append(std::make_shared<Event>(built));
         };
         for (auto it = first; it != cal.singles.end() && it->start < we; ++it)
-            if (Recurrence::overlaps(it->start, it->end, ws, we))
+            if (Recurrence::overlaps(it->start, it->end, ws, we) && passes(it->item, it->component))
                 single(*it);
         for (const CalendarData::Entry& e : cal.longSingles)
-            if (Recurrence::overlaps(e.start, e.end, ws, we))
+            if (Recurrence::overlaps(e.start, e.end, ws, we) && passes(e.item, e.component))
                 single(e);
 
         if (cal.series.empty())
@@ -669,7 +673,8 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
                                        [](const CalendarData::Occurrence& o, qint64 t) { return o.start < t; });
             std::shared_ptr<const BuiltEvents> built;
             for (; it != bucket->occurrences.end() && it->start < we; ++it) {
-                if (!Recurrence::overlaps(it->start, it->end, ws, we))
+                if (!Recurrence::overlaps(it->start, it->end, ws, we)
+                    || !passes(cal.series[it->series].item, cal.series[it->series].component))
                     continue;
                 if (!built)
                     built = bucket->built.forAddresses(bucket->occurrences.size(), snap->userEmails);
@@ -684,7 +689,7 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
         // An expansion for the window alone lists each occurrence once.
         for (int s = 0; s < int(cal.series.size()); ++s) {
             const CalendarData::Series& se = cal.series[s];
-            if (!se.dense && !longWindow)
+            if ((!se.dense && !longWindow) || !passes(se.item, se.component))
                 continue;
             const IcalItem& item = *cal.items[se.item];
             for (const Recurrence::Instance& in :

@@ -2,6 +2,7 @@
 
 #include "calendar/Calendar.h"
 #include "calendar/Event.h"
+#include "calendar/EventTextField.h"
 #include "util/FileWriteError.h"
 
 #include <QDateTime>
@@ -23,6 +24,14 @@ struct StoreError {
     QString message;
     /// The failed file write behind the error (its cause: disk full, read-only, ...), if one was.
     std::optional<FileWriteError> fileError = std::nullopt;
+};
+
+/// A test on one text field (the title or the notes) that a query makes before it builds an
+/// event: a query over many events then builds, and decodes, only those that pass. An
+/// event without the field is tested with nothing.
+struct EventTextTest {
+    EventTextField field = EventTextField::Title;
+    std::function<bool(const std::optional<QString>& value)> passes;
 };
 
 /// Success, or a store error.
@@ -72,7 +81,9 @@ public:
     CalendarPtr defaultCalendarForNewEvents() const;
 
     /// Every event and every occurrence overlapping [start, end) in `calendars`; unordered.
-    QList<EventPtr> events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars) const;
+    /// With `test`, only those whose field passes it.
+    QList<EventPtr> events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars,
+        const EventTextTest* test = nullptr) const;
     EventPtr calendarItem(const QString& calendarItemIdentifier) const;
 
     /// Saves `event` (a new one into its calendar, or the default calendar). Refuses an event

@@ -2,6 +2,7 @@
 
 #include "calendar/Calendar.h"
 #include "calendar/Event.h"
+#include "calendar/EventTextField.h"
 #include "calendar/NominalDuration.h"
 #include "calendar/TimeZones.h"
 
@@ -67,16 +68,20 @@ struct IcalRule {
 class LazyEvent {
 public:
     using Decoder = Event (*)(QByteArrayView encoded);
+    /// Reads one text field from the encoded form without decoding the others: the field's
+    /// value (nothing when the event has none), or nullopt when only a full decode can tell.
+    using Prober = std::optional<std::optional<QString>> (*)(QByteArrayView encoded, EventTextField field);
 
     explicit LazyEvent(Event event)
         : m_event(new Event(std::move(event)))
     {
     }
     /// `encoded` is a part of `source` (kept alive with it).
-    LazyEvent(QByteArray source, QByteArrayView encoded, Decoder decode)
+    LazyEvent(QByteArray source, QByteArrayView encoded, Decoder decode, Prober probe = nullptr)
         : m_source(std::move(source))
         , m_encoded(encoded)
         , m_decode(decode)
+        , m_probe(probe)
     {
     }
     ~LazyEvent() { delete m_event.load(std::memory_order_acquire); }
@@ -101,6 +106,18 @@ public:
         delete fresh;
         return *expected;
     }
+    /// One text field; read from the encoded form alone while the fields are not decoded yet
+    /// and the form allows it, so a search over many events decodes only those it keeps.
+    std::optional<QString> textField(EventTextField field) const
+    {
+        const Event* e = m_event.load(std::memory_order_acquire);
+        if (!e && m_probe) {
+            if (std::optional<std::optional<QString>> value = m_probe(m_encoded, field))
+                return *value;
+        }
+        const Event& event = e ? *e : get();
+        return field == EventTextField::Title ? event.title : event.notes;
+    }
     /// How the encoded form is decoded (null for fields made decoded).
     Decoder decoder() const { return m_decode; }
     /// The encoded form while the fields have not been decoded yet (for rewriting the cache).
@@ -116,6 +133,7 @@ private:
     QByteArray m_source;
     QByteArrayView m_encoded;
     Decoder m_decode = nullptr;
+    Prober m_probe = nullptr;
 };
 
 /// One VEVENT of a file, decoded into the event model plus what expansion needs. Immutable

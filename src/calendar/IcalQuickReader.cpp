@@ -394,7 +394,7 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
                 }
                 QByteArray text(bytes.constData() + ev.begin, next - ev.begin);
                 const QByteArrayView encoded(text);
-                data.fields = std::make_shared<const LazyEvent>(std::move(text), encoded, &decodeFields);
+                data.fields = std::make_shared<const LazyEvent>(std::move(text), encoded, &decodeFields, &probeField);
                 item->components.push_back(std::move(data));
                 where = Where::Calendar;
             } else {
@@ -469,6 +469,94 @@ Event decodeFields(QByteArrayView vevent)
     if (!r.item || r.item->components.empty())
         return Event();
     return r.item->components.front().prototype();
+}
+
+namespace {
+/// A TEXT value with its escapes undone, or nullopt for an escape libical might read
+/// otherwise than the line feed, the backslash, the semicolon and the comma.
+std::optional<QString> unescapedText(QByteArrayView value)
+{
+    if (value.isEmpty())
+        return std::nullopt; // libical turns an empty value into an error property
+    QByteArray out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != '\\') {
+            out.append(c);
+            continue;
+        }
+        if (++i == value.size())
+            return std::nullopt;
+        switch (value[i]) {
+        case 'n':
+        case 'N':
+            out.append('\n');
+            break;
+        case '\\':
+        case ';':
+        case ',':
+            out.append(value[i]);
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return QString::fromUtf8(out);
+}
+} // namespace
+
+std::optional<std::optional<QString>> probeField(QByteArrayView vevent, EventTextField field)
+{
+    const QByteArrayView wanted = field == EventTextField::Title ? QByteArrayView("SUMMARY") : QByteArrayView("DESCRIPTION");
+    int depth = 0;
+    qsizetype pos = 0;
+    while (pos < vevent.size()) {
+        qsizetype eol = vevent.indexOf('\n', pos);
+        if (eol < 0)
+            eol = vevent.size();
+        QByteArrayView line = vevent.sliced(pos, eol - pos);
+        pos = eol + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            continue; // the rest of a folded line whose start was not the field
+        qsizetype n = 0;
+        while (n < line.size() && isNameChar(line[n]))
+            ++n;
+        const QByteArrayView name = line.first(n);
+        if (sameName(name, "BEGIN")) {
+            ++depth;
+            continue;
+        }
+        if (sameName(name, "END")) {
+            --depth;
+            continue;
+        }
+        // Properties of the event itself, not of its alarms.
+        if (depth != 1 || !sameName(name, wanted))
+            continue;
+        // The property with its folded continuation lines joined.
+        QByteArray unfolded = line.sliced(n).toByteArray();
+        while (pos < vevent.size() && (vevent[pos] == ' ' || vevent[pos] == '\t')) {
+            qsizetype end = vevent.indexOf('\n', pos);
+            if (end < 0)
+                end = vevent.size();
+            QByteArrayView more = vevent.sliced(pos + 1, end - pos - 1);
+            if (more.endsWith('\r'))
+                more.chop(1);
+            unfolded.append(more);
+            pos = end + 1;
+        }
+        const qsizetype colon = unfolded.indexOf(':');
+        if (colon < 0 || unfolded.first(colon).contains('"'))
+            return std::nullopt;
+        const std::optional<QString> text = unescapedText(QByteArrayView(unfolded).sliced(colon + 1));
+        if (!text)
+            return std::nullopt;
+        return std::optional<QString>(*text);
+    }
+    return std::optional<QString>();
 }
 
 } // namespace IcalQuickReader

@@ -20,5 +20,9 @@ IcalItemPtr read(const QString& path, const FileStamp& stamp, QByteArrayView byt
 
 /// The fields of one VEVENT block that `read` kept as text.
 Event decodeFields(QByteArrayView vevent);
+/// One text field of such a block, as `decodeFields` would give it, read without libical;
+/// nullopt where the text holds anything this reading might not take exactly as libical does
+/// (quoted parameters, unusual escapes, an empty value).
+std::optional<std::optional<QString>> probeField(QByteArrayView vevent, EventTextField field);
 
 } // namespace IcalQuickReader

@@ -103,3 +103,12 @@ for theme in lightPage darkSpace customColor; do
 done
 shot "editor-sample-notes-lightPage-$tablet-he_IL" day $tablet lightPage --date 2026-12-14 \
     --open-editor sample-notes --locale he_IL
+# The search tab: the panel of ready-made searches, and a result list that runs over several
+# months, in a light, a dark and the custom-colour theme.
+for theme in lightPage darkSpace customColor; do
+    for size in $phone $tablet; do
+        shot "search-panel-$theme-$size" search $size $theme
+        shot "search-results-$theme-$size" search $size $theme --search review
+    done
+done
+shot "search-results-lightPage-$tablet-he_IL" search $tablet lightPage --search review --locale he_IL

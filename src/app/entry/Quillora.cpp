@@ -1,8 +1,9 @@
 // `quillora`: the command-line front door. It parses the command line and runs the text-only
-// tools (`agenda`) on QtCore alone; everything that shows pixels is handed to `quillora-app`
+// tools (`agenda`, `search`) on QtCore alone; everything that shows pixels is handed to `quillora-app`
 // with the same arguments, so a command that only prints text never loads Qt Gui or Quick.
 #include "app/AgendaCommand.h"
 #include "app/CommandLine.h"
+#include "app/SearchCommand.h"
 #include "util/Clock.h"
 
 #include <QLocale>
@@ -80,6 +81,11 @@ int main(int argc, char** argv)
         if (cl.now)
             Clock::setFixedNow(*cl.now);
         return AgendaCommand::run(argc, argv, cl);
+    case CommandLine::Mode::Search:
+        applyLocale(cl.locale);
+        if (cl.now)
+            Clock::setFixedNow(*cl.now);
+        return SearchCommand::run(argc, argv, cl);
     default:
         return execGraphicalProgram(argv);
     }

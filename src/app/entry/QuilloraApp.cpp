@@ -53,6 +53,7 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     if (cl.newEvent)
         renderer.setNewEvent(cl.date.value_or(Clock::now().date()));
     renderer.setEditorPicker(cl.editorPicker);
+    renderer.setSearch(cl.searchText);
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(CommandLine::usage()));
         return 0;
     case CommandLine::Mode::Agenda:
+    case CommandLine::Mode::Search:
         // The launcher runs the command-line tools itself; reaching here means it was bypassed.
         std::fprintf(stderr, "quillora-app: run command-line tools through quillora\n");
         return 2;

@@ -139,6 +139,29 @@ QQuickItem* visibleItemNamed(QQuickItem* item, const QString& name)
 }
 } // namespace
 
+namespace {
+// The first visible item named `name` in the visual tree below `item`.
+QQuickItem* visibleItemNamed(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = visibleItemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool ScreenshotRenderer::startSearch()
+{
+    m_searchView = visibleItemNamed(m_window->contentItem(), QStringLiteral("eventSearchView"));
+    return m_searchView && QMetaObject::invokeMethod(m_searchView, "showSearch", Q_ARG(QVariant, m_searchText));
+}
+
 bool ScreenshotRenderer::openEventDialog()
 {
     return openDialogIn(m_window->contentItem(), m_openEventUid, m_openEditor);
@@ -165,7 +188,8 @@ void ScreenshotRenderer::poll()
 {
     ++m_polls;
     // Three quiet polls in a row: bindings that start new loads have had their turn.
-    const bool ready = !m_ready || m_ready();
+    const bool searching = m_searchView && m_searchView->property("searching").toBool();
+    const bool ready = (!m_ready || m_ready()) && !searching;
     m_settledPolls = ready && isSettled(m_window) ? m_settledPolls + 1 : 0;
     if (m_settledPolls < 3 && m_polls < 400)
         return;
@@ -177,6 +201,14 @@ void ScreenshotRenderer::poll()
             return;
         }
         std::fprintf(stderr, "quillora: no page in view to turn for --mid-turn\n");
+    }
+    if (!m_searchText.isEmpty() && !m_searchView) {
+        if (startSearch()) {
+            m_settledPolls = 0;
+            return;
+        }
+        std::fprintf(stderr, "quillora: no search tab in view for --search\n");
+        m_searchText.clear();
     }
     if (!m_openEventUid.isEmpty() && !m_openEventDone) {
         m_openEventDone = true;

@@ -30,6 +30,9 @@ public:
     /// In the editor, opens the start's "date" or "time" picker (the inline pickers for large
     /// text).
     void setEditorPicker(const QString& picker) { m_editorPicker = picker; }
+    /// Before writing, types `text` into the search tab's field and waits for the search to
+    /// walk its whole period.
+    void setSearch(const QString& text) { m_searchText = text; }
     void start();
 
     /// True when no Image or Loader in the window's item tree is still loading.
@@ -44,6 +47,8 @@ private:
     bool openEventDialog();
     bool openNewEvent();
     bool openEditorPicker(const QString& picker);
+    /// Types the search text into the visible search view; false when there is none.
+    bool startSearch();
 
     QQuickWindow* m_window;
     QString m_outputFile;
@@ -58,4 +63,6 @@ private:
     bool m_openEditor = false;
     QDate m_newEventDay;
     QString m_editorPicker;
+    QString m_searchText;
+    QObject* m_searchView = nullptr;
 };

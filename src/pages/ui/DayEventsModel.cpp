@@ -1,43 +1,8 @@
 #include "DayEventsModel.h"
 
-#include "appearance/ThemeColor.h"
 #include "calendar/EventStoreSingleton.h"
-#include "calendar/EventTags.h"
-#include "calendar/MarkerColorEnum.h"
-#include "pages/EventRowText.h"
 #include "pages/RowDiff.h"
 #include "util/DateUtils.h"
-
-namespace {
-QColor toQColor(const Rgba& c)
-{
-    return QColor::fromRgbF(float(c.r), float(c.g), float(c.b), float(c.a));
-}
-
-MarkerColorEnum::Value markerOf(const Event& event)
-{
-    return EventTags::markerColor(event).value_or(MarkerColorEnum::clear);
-}
-
-QString markerName(MarkerColorEnum::Value marker)
-{
-    switch (marker) {
-    case MarkerColorEnum::blue:
-        return qtTrId("MARKER_BLUE");
-    case MarkerColorEnum::green:
-        return qtTrId("MARKER_GREEN");
-    case MarkerColorEnum::yellow:
-        return qtTrId("MARKER_YELLOW");
-    case MarkerColorEnum::orange:
-        return qtTrId("MARKER_ORANGE");
-    case MarkerColorEnum::pink:
-        return qtTrId("MARKER_PINK");
-    case MarkerColorEnum::clear:
-        break;
-    }
-    return QString();
-}
-} // namespace
 
 DayEventsModel::DayEventsModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -58,69 +23,17 @@ QVariant DayEventsModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row& row = m_rows.at(index.row());
-    switch (role) {
-    case EventRole:
-        return QVariant::fromValue(row.event);
-    case Qt::DisplayRole:
-    case TitleRole:
-        return row.event->title.value_or(QString());
-    case RowTextRole:
-        return row.text;
-    case IsTaskRole:
-        return row.isTask;
-    case IsCompletedRole:
-        return row.isCompleted;
-    case CalendarColorRole:
-        return row.calendarColor;
-    case CalendarRimColorRole:
-        return row.calendarRimColor;
-    case MarkerColorRole:
-        return row.markerColor;
-    case HasMarkerRole:
-        return row.hasMarker;
-    case ListIdentityRole:
-        return EventTags::listIdentity(*row.event);
-    case AccessibleNameRole:
-        return row.accessibleName;
-    default:
-        return {};
-    }
+    return m_rows.at(index.row()).values.data(role);
 }
 
 DayEventsModel::Row DayEventsModel::makeRow(const EventPtr& event, const QString& key) const
 {
-    Row row;
-    row.event = event;
-    row.key = key;
-    row.text = EventRowText::text(*event, date(), m_useTime, m_showEndTimes);
-    row.accessibleName = accessibleName(*event, row.text);
-    row.isTask = EventTags::isTask(*event);
-    row.isCompleted = EventTags::isCompleted(*event);
-    const MarkerColorEnum::Value marker = markerOf(*event);
-    row.hasMarker = marker != MarkerColorEnum::clear;
-    const Rgba calendar = event->calendar ? event->calendar->color : StandardColors::red;
-    row.calendarColor = toQColor(calendar);
-    row.calendarRimColor = toQColor(calendar.multiplied(StandardColors::gray));
-    row.markerColor = toQColor(markerUIColor(marker, m_dark));
-    return row;
+    return { EventRowValues::make(event, date(), m_useTime, m_showEndTimes, m_dark), key };
 }
 
 QHash<int, QByteArray> DayEventsModel::roleNames() const
 {
-    return {
-        { EventRole, "event" },
-        { TitleRole, "title" },
-        { RowTextRole, "rowText" },
-        { IsTaskRole, "isTask" },
-        { IsCompletedRole, "isCompleted" },
-        { CalendarColorRole, "calendarColor" },
-        { CalendarRimColorRole, "calendarRimColor" },
-        { MarkerColorRole, "markerColor" },
-        { HasMarkerRole, "hasMarker" },
-        { ListIdentityRole, "listIdentity" },
-        { AccessibleNameRole, "accessibleName" },
-    };
+    return EventRowValues::roleNames();
 }
 
 void DayEventsModel::componentComplete()
@@ -247,7 +160,7 @@ QVariant DayEventsModel::eventAt(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    return QVariant::fromValue(m_rows.at(row).event);
+    return QVariant::fromValue(m_rows.at(row).values.event);
 }
 
 QString DayEventsModel::rowKey(const Event& event)
@@ -306,7 +219,7 @@ void DayEventsModel::syncRows()
         }
         // Kept rows may hold new event objects (a fresh fetch) or changed notes (a toggle).
         for (qsizetype i = 0; i < m_rows.size(); ++i)
-            m_rows[i].event = next.at(i);
+            m_rows[i].values.event = next.at(i);
         if (diff.removed.size() + diff.inserted.size() < m_rows.size())
             refreshAllRows();
     }
@@ -319,22 +232,8 @@ void DayEventsModel::refreshAllRows()
     if (m_rows.isEmpty())
         return;
     for (Row& row : m_rows)
-        row = makeRow(row.event, row.key);
+        row = makeRow(row.values.event, row.key);
     emit dataChanged(index(0), index(int(m_rows.size()) - 1));
-}
-
-QString DayEventsModel::accessibleName(const Event& event, const QString& rowText) const
-{
-    QStringList parts;
-    parts << rowText.trimmed();
-    if (event.isAllDay && m_useTime)
-        parts << qtTrId("ROW_ALL_DAY");
-    if (EventTags::isTask(event))
-        parts << (EventTags::isCompleted(event) ? qtTrId("ROW_COMPLETED_TASK") : qtTrId("ROW_TASK"));
-    const MarkerColorEnum::Value marker = markerOf(event);
-    if (marker != MarkerColorEnum::clear)
-        parts << qtTrId("ROW_MARKER").arg(markerName(marker));
-    return parts.join(QStringLiteral(", "));
 }
 
 QString DayEventsModel::accessibleListName() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventRowValues.h"
 #include "pages/DayEventsController.h"
 
 #include <QAbstractListModel>
@@ -44,18 +45,19 @@ class DayEventsModel : public QAbstractListModel, public QQmlParserStatus {
     Q_PROPERTY(QString accessibleListName READ accessibleListName NOTIFY dateChanged)
 
 public:
+    /// The row roles every event list answers (`EventRowValues`).
     enum Role {
-        EventRole = Qt::UserRole + 1, ///< the store event, opaque to QML (for the event dialog)
-        TitleRole,
-        RowTextRole,
-        IsTaskRole,
-        IsCompletedRole,
-        CalendarColorRole, ///< the calendar's colour, red when the event has none
-        CalendarRimColorRole, ///< the calendar's colour multiplied by gray: a darker rim
-        MarkerColorRole, ///< transparent without a marker
-        HasMarkerRole,
-        ListIdentityRole,
-        AccessibleNameRole,
+        EventRole = EventRowValues::EventRole,
+        TitleRole = EventRowValues::TitleRole,
+        RowTextRole = EventRowValues::RowTextRole,
+        IsTaskRole = EventRowValues::IsTaskRole,
+        IsCompletedRole = EventRowValues::IsCompletedRole,
+        CalendarColorRole = EventRowValues::CalendarColorRole,
+        CalendarRimColorRole = EventRowValues::CalendarRimColorRole,
+        MarkerColorRole = EventRowValues::MarkerColorRole,
+        HasMarkerRole = EventRowValues::HasMarkerRole,
+        ListIdentityRole = EventRowValues::ListIdentityRole,
+        AccessibleNameRole = EventRowValues::AccessibleNameRole,
     };
     Q_ENUM(Role)
 
@@ -102,9 +104,6 @@ public:
 
     /// The one-line text that tells why a task's change was not saved.
     static QString refusalText(const QString& title, const StoreError& error);
-    /// What a screen reader reads for a row: its text (time and title), then whether it is
-    /// all-day, a task, done, and its marker.
-    QString accessibleName(const Event& event, const QString& rowText) const;
 
 signals:
     void storeChanged();
@@ -122,18 +121,10 @@ signals:
     void saveRefused(const QString& message, const QString& detail);
 
 private:
-    /// What one row shows, worked out once per change rather than once per role asked.
+    /// What one row shows, and the key that keeps its delegate across fetches.
     struct Row {
-        EventPtr event;
+        EventRowValues values;
         QString key;
-        QString text;
-        QString accessibleName;
-        bool isTask = false;
-        bool isCompleted = false;
-        bool hasMarker = false;
-        QColor calendarColor;
-        QColor calendarRimColor;
-        QColor markerColor;
     };
 
     void setDemo(DayEventsController::Demo demo);
