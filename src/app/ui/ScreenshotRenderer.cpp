@@ -126,20 +126,6 @@ bool openNewEventIn(QQuickItem* item, const QDate& day)
     return std::any_of(children.begin(), children.end(), [&](QQuickItem* c) { return openNewEventIn(c, day); });
 }
 
-QQuickItem* visibleItemNamed(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name && item->isVisible())
-        return item;
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* found = visibleItemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
-
-namespace {
 // The first visible item named `name` in the visual tree below `item`.
 QQuickItem* visibleItemNamed(QQuickItem* item, const QString& name)
 {
