@@ -82,6 +82,9 @@
     <message id="RECURRENCE_ANY_DAY"><source>day</source><translation>Tag</translation></message>
     <message id="RECURRENCE_WEEKDAY"><source>weekday</source><translation>Werktag</translation></message>
     <message id="RECURRENCE_WEEKEND_DAY"><source>weekend day</source><translation>Wochenendtag</translation></message>
+    <message id="RECURRENCE_ON_EVERY_DAY"><source>on every day</source><translation>an jedem Tag</translation></message>
+    <message id="RECURRENCE_ON_WEEKDAYS"><source>on weekdays</source><translation>an Werktagen</translation></message>
+    <message id="RECURRENCE_ON_WEEKENDS"><source>on weekends</source><translation>am Wochenende</translation></message>
     <message id="RECURRENCE_ON %1"><source>on %1</source><translation>am %1</translation></message>
     <message id="RECURRENCE_ON_THE %1"><source>on the %1</source><translation>am %1</translation></message>
     <message id="RECURRENCE_ON_THE %1 %2"><source>on the %1 %2</source><translation>am %1 %2</translation></message>

@@ -82,6 +82,9 @@
     <message id="RECURRENCE_ANY_DAY"><source>day</source><translation>day</translation></message>
     <message id="RECURRENCE_WEEKDAY"><source>weekday</source><translation>weekday</translation></message>
     <message id="RECURRENCE_WEEKEND_DAY"><source>weekend day</source><translation>weekend day</translation></message>
+    <message id="RECURRENCE_ON_EVERY_DAY"><source>on every day</source><translation>on every day</translation></message>
+    <message id="RECURRENCE_ON_WEEKDAYS"><source>on weekdays</source><translation>on weekdays</translation></message>
+    <message id="RECURRENCE_ON_WEEKENDS"><source>on weekends</source><translation>on weekends</translation></message>
     <message id="RECURRENCE_ON %1"><source>on %1</source><translation>on %1</translation></message>
     <message id="RECURRENCE_ON_THE %1"><source>on the %1</source><translation>on the %1</translation></message>
     <message id="RECURRENCE_ON_THE %1 %2"><source>on the %1 %2</source><translation>on the %1 %2</translation></message>

@@ -69,6 +69,9 @@
     <message id="RECURRENCE_ANY_DAY"><source>day</source><translation>יום</translation></message>
     <message id="RECURRENCE_WEEKDAY"><source>weekday</source><translation>יום חול</translation></message>
     <message id="RECURRENCE_WEEKEND_DAY"><source>weekend day</source><translation>יום סוף שבוע</translation></message>
+    <message id="RECURRENCE_ON_EVERY_DAY"><source>on every day</source><translation>בכל יום</translation></message>
+    <message id="RECURRENCE_ON_WEEKDAYS"><source>on weekdays</source><translation>בימי חול</translation></message>
+    <message id="RECURRENCE_ON_WEEKENDS"><source>on weekends</source><translation>בסופי שבוע</translation></message>
     <message id="RECURRENCE_ON %1"><source>on %1</source><translation>ב־%1</translation></message>
     <message id="RECURRENCE_ON_THE %1"><source>on the %1</source><translation>ב־%1 בחודש</translation></message>
     <message id="RECURRENCE_ON_THE %1 %2"><source>on the %1 %2</source><translation>ב%2 ה־%1</translation></message>

@@ -25,6 +25,11 @@ struct CommandLine {
     bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
     std::optional<double> midTurn;   ///< --mid-turn FRACTION: a screenshot caught mid-turn
     QString openEventUid;            ///< --open-event UID: a screenshot with that event's dialog open
+    QString openRecurrenceUid;       ///< --open-recurrence UID: that event's recurrence choices open
+    QString openAlertsUid;           ///< --open-alerts UID: that event's alert rows
+    /// --recurrence-frequency daily|weekly|monthly|yearly: with --open-recurrence, the full
+    /// recurrence editor open on that frequency (0 … 3); -1 shows the predefined list.
+    int recurrenceFrequency = -1;
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

@@ -88,16 +88,30 @@ QString monthsPhrase(QList<int> months)
     return OptionSelection::joinedPhrase(names);
 }
 
+/// "on Monday and Thursday", "on weekdays": every matching day of the period.
+QString onWeekdaysPhrase(QList<int> days)
+{
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    if (days == QList<int> { 1, 2, 3, 4, 5, 6, 7 })
+        return qtTrId("RECURRENCE_ON_EVERY_DAY");
+    if (days == QList<int> { 2, 3, 4, 5, 6 })
+        return qtTrId("RECURRENCE_ON_WEEKDAYS");
+    if (days == QList<int> { 1, 7 })
+        return qtTrId("RECURRENCE_ON_WEEKENDS");
+    return qtTrId("RECURRENCE_ON %1").arg(weekdaysPhrase(days));
+}
+
 /// "on the last Friday", "on Monday and Thursday"; empty without weekdays.
-QString weekdayFormPhrase(const DraftRecurrenceRule& rule, bool withPositions)
+QString weekdayFormPhrase(const DraftRecurrenceRule& rule)
 {
     const QList<int> days = rule.weekdays();
     if (days.isEmpty())
         return {};
     const QList<int> positions = rule.setPositionsList();
-    if (withPositions && !positions.isEmpty())
+    if (!positions.isEmpty())
         return qtTrId("RECURRENCE_ON_THE %1 %2").arg(positionsPhrase(positions), weekdaysPhrase(days));
-    return qtTrId("RECURRENCE_ON %1").arg(weekdaysPhrase(days));
+    return onWeekdaysPhrase(days);
 }
 
 } // namespace
@@ -138,12 +152,12 @@ QString summary(const DraftRecurrenceRule& rule)
     case F::Weekly:
         parts << qtTrId("REPEATS_WEEKS", n);
         if (!built.weekdays().isEmpty())
-            parts << qtTrId("RECURRENCE_ON %1").arg(weekdaysPhrase(built.weekdays()));
+            parts << onWeekdaysPhrase(built.weekdays());
         break;
     case F::Monthly:
         parts << qtTrId("REPEATS_MONTHS", n);
         if (rule.monthRecurrenceMode == MonthRecurrenceMode::daysOfWeek)
-            parts << weekdayFormPhrase(built, true);
+            parts << weekdayFormPhrase(built);
         else if (!built.daysOfTheMonthList().isEmpty())
             parts << qtTrId("RECURRENCE_ON_THE %1").arg(daysOfMonthPhrase(built.daysOfTheMonthList()));
         break;
@@ -152,7 +166,7 @@ QString summary(const DraftRecurrenceRule& rule)
         if (!built.monthsOfTheYearList().isEmpty())
             parts << qtTrId("RECURRENCE_IN %1").arg(monthsPhrase(built.monthsOfTheYearList()));
         if (rule.daysOfWeekInYearModeEnabled)
-            parts << weekdayFormPhrase(built, true);
+            parts << weekdayFormPhrase(built);
         break;
     }
     parts.removeAll(QString());

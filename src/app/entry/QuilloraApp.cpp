@@ -49,6 +49,10 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
     if (cl.midTurn)
         renderer.setMidTurn(*cl.midTurn);
     renderer.setOpenEvent(cl.openEventUid);
+    if (!cl.openRecurrenceUid.isEmpty())
+        renderer.setOpenEventPart(cl.openRecurrenceUid, QStringLiteral("recurrence"), cl.recurrenceFrequency);
+    if (!cl.openAlertsUid.isEmpty())
+        renderer.setOpenEventPart(cl.openAlertsUid, QStringLiteral("alerts"));
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -221,6 +221,10 @@ TEST(RecurrenceViews, TheSummaryNamesTheDaysOfTheRule)
               r.frequency = F::Weekly;
               r.setWeekdays({ 1, 2 });
           } },
+        { "Every week on weekdays", [](DraftRecurrenceRule& r) {
+              r.frequency = F::Weekly;
+              r.setWeekdays({ 6, 2, 3, 4, 5 });
+          } },
         { "Every month on the last weekday", [](DraftRecurrenceRule& r) {
               r.frequency = F::Monthly;
               r.monthRecurrenceMode = MonthRecurrenceMode::daysOfWeek;
