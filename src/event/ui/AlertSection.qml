@@ -34,7 +34,7 @@ Item {
         color: ActiveTheme.fontColor
         ScaledFont.size: 17
     }
-    ComboBox {
+    FormComboBox {
         id: picker
         objectName: "alertPicker"
         anchors.right: parent.right

@@ -21,7 +21,7 @@ Item {
         color: ActiveTheme.fontColor
         ScaledFont.size: 17
     }
-    ComboBox {
+    FormComboBox {
         id: picker
         objectName: "intervalPicker"
         anchors.right: parent.right

@@ -35,9 +35,16 @@ Column {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 checked: section.weekdayForm
-                palette.highlight: ActiveTheme.accentColor
-                palette.dark: ActiveTheme.accentColor
                 Accessible.name: qsTrId("DAYS_OF_WEEK")
+                // The theme's colours, not the desktop's.
+                palette.window: ActiveTheme.backgroundFillColor
+                palette.windowText: ActiveTheme.fontColor
+                palette.base: ActiveTheme.backgroundFillColor
+                palette.text: ActiveTheme.fontColor
+                palette.button: ActiveTheme.backgroundFillColor
+                palette.buttonText: ActiveTheme.fontColor
+                palette.highlight: ActiveTheme.accentColor
+                palette.highlightedText: ActiveTheme.accentColor.hslLightness > 0.75 ? ActiveTheme.backgroundFillColor : "white"
                 onToggled: section.draftEvent.draftRecurrenceRule.daysOfWeekInYearModeEnabled = checked
             }
         }
