@@ -60,17 +60,30 @@ FocusScope {
                     draftEvent: editor.draftEvent
                 }
             }
-            RecurrenceWeeklySection {
+            // Only the current frequency's section is built.
+            Loader {
                 width: parent.width
-                draftEvent: editor.draftEvent
+                active: editor.frequency === 1
+                visible: active
+                sourceComponent: RecurrenceWeeklySection {
+                    draftEvent: editor.draftEvent
+                }
             }
-            RecurrenceMonthlySection {
+            Loader {
                 width: parent.width
-                draftEvent: editor.draftEvent
+                active: editor.frequency === 2
+                visible: active
+                sourceComponent: RecurrenceMonthlySection {
+                    draftEvent: editor.draftEvent
+                }
             }
-            RecurrenceYearlySection {
+            Loader {
                 width: parent.width
-                draftEvent: editor.draftEvent
+                active: editor.frequency === 3
+                visible: active
+                sourceComponent: RecurrenceYearlySection {
+                    draftEvent: editor.draftEvent
+                }
             }
             Text {
                 objectName: "recurrenceSummary"
