@@ -33,30 +33,25 @@ const QByteArray kSection = R"(
 
 void openEditor(benchmark::State& state, QSize size)
 {
-    QQmlComponent component(&BenchDiary::current().engine());
-    component.setData(kSection, QUrl(QStringLiteral("qrc:/bench/Recurrence.qml")));
-    if (!component.isReady()) {
-        state.SkipWithError(component.errorString().toUtf8().constData());
+    QString error;
+    std::unique_ptr<QQuickItem> host = BenchDiary::current().showInWindow(kSection, size, error);
+    if (!host) {
+        state.SkipWithError(error.toUtf8().constData());
         return;
     }
     QQuickWindow* window = &BenchDiary::current().window();
-    window->resize(size);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}}));
-    auto* host = qobject_cast<QQuickItem*>(object.get());
-    host->setParentItem(window->contentItem());
-    QMetaObject::invokeMethod(host, "prepare");
+    QMetaObject::invokeMethod(host.get(), "prepare");
     // Past the list's opening.
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents();
         window->grabWindow();
     }
     for (auto _ : state) {
-        QMetaObject::invokeMethod(host, "openEditor");
+        QMetaObject::invokeMethod(host.get(), "openEditor");
         const QImage frame = window->grabWindow();
         benchmark::DoNotOptimize(frame.constBits());
         state.PauseTiming();
-        QMetaObject::invokeMethod(host, "back");
+        QMetaObject::invokeMethod(host.get(), "back");
         QCoreApplication::processEvents();
         window->grabWindow();
         state.ResumeTiming();
