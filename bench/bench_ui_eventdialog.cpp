@@ -22,19 +22,14 @@ const QDate kDay(2026, 3, 2);
 
 void openDialog(benchmark::State& state, QSize size, int row)
 {
-    QQmlComponent component(&BenchDiary::current().engine());
-    component.setData("import QtQuick\nimport Quillora\nEventsList { date: new Date(2026, 2, 2); fontSize: 17 }\n",
-                      QUrl(QStringLiteral("qrc:/bench/List.qml")));
-    if (!component.isReady()) {
-        state.SkipWithError(component.errorString().toUtf8().constData());
+    QString error;
+    std::unique_ptr<QQuickItem> list = BenchDiary::current().showInWindow(
+        "import QtQuick\nimport Quillora\nEventsList { date: new Date(2026, 2, 2); fontSize: 17 }\n", size, error);
+    if (!list) {
+        state.SkipWithError(error.toUtf8().constData());
         return;
     }
     QQuickWindow* window = &BenchDiary::current().window();
-    window->resize(size);
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}}));
-    auto* list = qobject_cast<QQuickItem*>(object.get());
-    list->setParentItem(window->contentItem());
     window->grabWindow();
     auto* model = list->property("rowsModel").value<DayEventsModel*>();
     if (!model || model->rowCount() <= row) {
@@ -44,7 +39,7 @@ void openDialog(benchmark::State& state, QSize size, int row)
     const QVariant event = model->data(model->index(row), DayEventsModel::EventRole);
     for (auto _ : state) {
         QVariant dialog;
-        QMetaObject::invokeMethod(list, "openEventDialog", Q_RETURN_ARG(QVariant, dialog), Q_ARG(QVariant, event));
+        QMetaObject::invokeMethod(list.get(), "openEventDialog", Q_RETURN_ARG(QVariant, dialog), Q_ARG(QVariant, event));
         // The frame as it looks once the opening fade is over: every part of the dialog drawn.
         dialog.value<QObject*>()->setProperty("opacity", 1.0);
         const QImage frame = window->grabWindow();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlComponent>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
@@ -143,6 +144,27 @@ int BenchDiary::run(int argc, char** argv)
     m_engine.reset();
     m_context.reset();
     return 0;
+}
+
+std::unique_ptr<QQuickItem> BenchDiary::showInWindow(const QByteArray& qml, QSize size, QString& error)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Shown.qml")));
+    if (!component.isReady()) {
+        error = component.errorString();
+        return nullptr;
+    }
+    m_window->resize(size);
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(
+        {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}}));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(object.get()));
+    if (!item) {
+        error = QStringLiteral("the component is not an item");
+        return nullptr;
+    }
+    object.release();
+    item->setParentItem(m_window->contentItem());
+    return item;
 }
 
 double residentMegabytes()

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <memory>
@@ -34,6 +35,11 @@ public:
     /// Builds the app context, the engine and the window, and waits until the store has
     /// answered; then runs the benchmarks the command line asks for and closes it all again.
     int run(int argc, char** argv);
+
+    /// Makes `qml` (a component with `import Quillora`), sizes the window and the item made to
+    /// `size` and puts the item into the window. Null with the reason in `error` when the
+    /// component fails.
+    std::unique_ptr<QQuickItem> showInWindow(const QByteArray& qml, QSize size, QString& error);
 
     /// The diary whose benchmarks are running.
     static BenchDiary& current() { return *s_current; }

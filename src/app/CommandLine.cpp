@@ -14,6 +14,8 @@ QString CommandLine::usage()
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "           [--mid-turn FRACTION] [--open-event UID | --open-editor UID | --new-event]\n"
         "           [--picker date|time] [--search TEXT]\n"
+        "           [--open-recurrence UID [--recurrence-frequency daily|weekly|monthly|yearly]]\n"
+        "           [--open-alerts UID]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora search [--tag TAG] [TEXT] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
@@ -162,6 +164,22 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             }
         } else if (cl.mode == Mode::Search && !a.startsWith(QLatin1String("--"))) {
             searchWords << a;
+        } else if (a == QLatin1String("--open-recurrence") && !cl.isTextTool()) {
+            if (!takeValue(a, cl.openRecurrenceUid))
+                return std::nullopt;
+        } else if (a == QLatin1String("--open-alerts") && !cl.isTextTool()) {
+            if (!takeValue(a, cl.openAlertsUid))
+                return std::nullopt;
+        } else if (a == QLatin1String("--recurrence-frequency") && !cl.isTextTool()) {
+            if (!takeValue(a, v))
+                return std::nullopt;
+            const QStringList names { QStringLiteral("daily"), QStringLiteral("weekly"), QStringLiteral("monthly"),
+                QStringLiteral("yearly") };
+            cl.recurrenceFrequency = int(names.indexOf(v));
+            if (cl.recurrenceFrequency < 0) {
+                error = QStringLiteral("--recurrence-frequency takes daily, weekly, monthly or yearly, not \"%1\"").arg(v);
+                return std::nullopt;
+            }
         } else if (a == QLatin1String("--size")) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -216,6 +234,18 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         }
     } else if (!cl.searchText.isEmpty() && cl.mode != Mode::Screenshot) {
         error = QStringLiteral("--search only goes with --screenshot");
+        return std::nullopt;
+    }
+    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty()) && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--open-recurrence and --open-alerts only go with --screenshot");
+        return std::nullopt;
+    }
+    if (int(!cl.openEventUid.isEmpty()) + int(!cl.openRecurrenceUid.isEmpty()) + int(!cl.openAlertsUid.isEmpty()) > 1) {
+        error = QStringLiteral("--open-event, --open-recurrence and --open-alerts open one view: give only one");
+        return std::nullopt;
+    }
+    if (cl.recurrenceFrequency >= 0 && cl.openRecurrenceUid.isEmpty()) {
+        error = QStringLiteral("--recurrence-frequency only goes with --open-recurrence");
         return std::nullopt;
     }
     if (cl.midTurn && cl.mode != Mode::Screenshot) {

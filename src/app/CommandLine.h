@@ -33,6 +33,11 @@ struct CommandLine {
 
     /// The modes that print text and never show a window.
     bool isTextTool() const { return mode == Mode::Agenda || mode == Mode::Search; }
+    QString openRecurrenceUid;       ///< --open-recurrence UID: that event's recurrence choices open
+    QString openAlertsUid;           ///< --open-alerts UID: that event's alert rows
+    /// --recurrence-frequency daily|weekly|monthly|yearly: with --open-recurrence, the full
+    /// recurrence editor open on that frequency (0 … 3); -1 shows the predefined list.
+    int recurrenceFrequency = -1;
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

@@ -1,5 +1,6 @@
 #include "event/DraftEvent.h"
 
+#include "calendar/EventStoreRef.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
 #include "event/EventSummaryText.h"
@@ -13,6 +14,24 @@
 #include <QUrlQuery>
 
 namespace {
+
+/// Whether the event repeats by rules the editor cannot show and rebuild: more than one rule,
+/// a rule the store's model cannot hold (kept only in the file), or one the draft would
+/// write back differently.
+bool repeatsByUnshownRules(const Event& e)
+{
+    if (e.recurrenceRules.size() > 1
+        || (!e.recurrenceRules.isEmpty() && !DraftRecurrenceRule::canShow(e.recurrenceRules.constFirst())))
+        return true;
+    const EventStoreRef* ref = e.storeRef.get();
+    if (!ref || !ref->item)
+        return false;
+    const int index = ref->masterIndex >= 0 ? ref->masterIndex : ref->componentIndex;
+    if (index < 0 || size_t(index) >= ref->item->components.size())
+        return false;
+    const auto& rules = ref->item->components[size_t(index)].rules;
+    return std::any_of(rules.begin(), rules.end(), [](const IcalRule& r) { return !r.representable; });
+}
 
 /// `day` at `hour`:00 plus `plusHours`; now when that time cannot be formed.
 QDateTime atHour(const QDate& day, int hour, int plusHours)
@@ -68,6 +87,7 @@ template <typename T> void DraftEvent::assign(T& field, const T& value, void (Dr
 
 void DraftEvent::resetFields()
 {
+    setKeepsStoredRecurrence(false);
     setIsAllDay(false);
     setStartDate({});
     setEndDate({});
@@ -177,6 +197,10 @@ void DraftEvent::initFromEvent(const Event& e)
     setIsReadOnly(EventStore::isReadOnly(e));
     setHasRecurrenceEndToggle(
         !e.recurrenceRules.isEmpty() && e.recurrenceRules.constFirst().recurrenceEnd.endDate.isValid());
+    if (repeatsByUnshownRules(e)) {
+        setHasRecurrenceRules(true);
+        setKeepsStoredRecurrence(true);
+    }
 }
 
 void DraftEvent::copyValues(DraftEvent* o)
@@ -216,6 +240,7 @@ void DraftEvent::copyValues(DraftEvent* o)
     setIsReadOnly(o->m_isReadOnly);
     setRefreshCount(o->m_refreshCount);
     setHasRecurrenceEndToggle(o->m_hasRecurrenceEndToggle);
+    setKeepsStoredRecurrence(o->m_keepsStoredRecurrence);
 }
 
 void DraftEvent::applyTo(Event& event) const
@@ -297,6 +322,8 @@ NewEventSave* DraftEvent::saveAsNewEvent()
 
 bool DraftEvent::isRecurrenceChanged() const
 {
+    if (m_keepsStoredRecurrence)
+        return false;
     if (m_hasRecurrenceRules)
         return m_recurrenceRules.isEmpty() || !m_draftRecurrenceRule.matches(m_recurrenceRules.constFirst());
     return !m_recurrenceRules.isEmpty();
@@ -304,7 +331,7 @@ bool DraftEvent::isRecurrenceChanged() const
 
 bool DraftEvent::hasCustomRecurrence() const
 {
-    return m_hasRecurrenceRules && !m_draftRecurrenceRule.isPlain();
+    return m_hasRecurrenceRules && (m_keepsStoredRecurrence || !m_draftRecurrenceRule.isPlain());
 }
 
 int DraftEvent::currentUserStatus() const
@@ -495,6 +522,8 @@ void DraftEvent::setHasAlarms(bool v)
 }
 void DraftEvent::setHasRecurrenceRules(bool v)
 {
+    if (v != m_hasRecurrenceRules)
+        setKeepsStoredRecurrence(false);
     assign(m_hasRecurrenceRules, v, &DraftEvent::hasRecurrenceRulesChanged);
 }
 void DraftEvent::setHasAttendees(bool v)
@@ -529,6 +558,8 @@ void DraftEvent::setAlarmOffsets(const QList<int>& offsets)
 }
 void DraftEvent::setDraftRecurrenceRule(const DraftRecurrenceRule& v)
 {
+    if (!(v == m_draftRecurrenceRule))
+        setKeepsStoredRecurrence(false);
     assign(m_draftRecurrenceRule, v, &DraftEvent::draftRecurrenceRuleChanged);
 }
 void DraftEvent::setOrganizer(const std::optional<Participant>& v)
@@ -574,4 +605,8 @@ void DraftEvent::setRefreshCount(int v)
 void DraftEvent::setHasRecurrenceEndToggle(bool v)
 {
     assign(m_hasRecurrenceEndToggle, v, &DraftEvent::hasRecurrenceEndToggleChanged);
+}
+void DraftEvent::setKeepsStoredRecurrence(bool v)
+{
+    assign(m_keepsStoredRecurrence, v, &DraftEvent::keepsStoredRecurrenceChanged);
 }

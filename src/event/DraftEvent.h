@@ -78,6 +78,9 @@ class DraftEvent : public QObject {
     Q_PROPERTY(int refreshCount READ refreshCount WRITE setRefreshCount NOTIFY refreshCountChanged)
     Q_PROPERTY(bool hasRecurrenceEndToggle READ hasRecurrenceEndToggle WRITE setHasRecurrenceEndToggle NOTIFY
             hasRecurrenceEndToggleChanged)
+    /// The event repeats by rules the editor cannot show (several rules, parts such as BYHOUR
+    /// or BYWEEKNO); they are kept as stored until the user changes the recurrence.
+    Q_PROPERTY(bool keepsStoredRecurrence READ keepsStoredRecurrence NOTIFY keepsStoredRecurrenceChanged)
 
 public:
     explicit DraftEvent(EventStoreSingleton* store = nullptr, QObject* parent = nullptr);
@@ -111,7 +114,7 @@ public:
     /// Whether saving would change the event's recurrence (switched off, or a rule other
     /// than its first one).
     Q_INVOKABLE bool isRecurrenceChanged() const;
-    /// Recurrence on, with a rule that names days, months or positions.
+    /// Recurrence on, with a rule that names days, months or positions, or rules kept as stored.
     Q_INVOKABLE bool hasCustomRecurrence() const;
     /// The participation status (a `Participant::Status` value) of the first attendee that
     /// is the user; 0 when there is none.
@@ -231,6 +234,7 @@ public:
     void setRefreshCount(int v);
     bool hasRecurrenceEndToggle() const { return m_hasRecurrenceEndToggle; }
     void setHasRecurrenceEndToggle(bool v);
+    bool keepsStoredRecurrence() const { return m_keepsStoredRecurrence; }
 
 signals:
     void storeChanged();
@@ -266,10 +270,12 @@ signals:
     void isReadOnlyChanged();
     void refreshCountChanged();
     void hasRecurrenceEndToggleChanged();
+    void keepsStoredRecurrenceChanged();
 
 private:
     /// Every field at its plain initial value (no calendar, time zone or alarms).
     void resetFields();
+    void setKeepsStoredRecurrence(bool v);
     template <typename T> void assign(T& field, const T& value, void (DraftEvent::*changed)());
 
     // Guarded: a new event's second save may run after the store has gone away.
@@ -308,4 +314,5 @@ private:
     bool m_isReadOnly = false;
     int m_refreshCount = 0;
     bool m_hasRecurrenceEndToggle = false;
+    bool m_keepsStoredRecurrence = false;
 };

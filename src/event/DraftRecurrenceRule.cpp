@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 
 template <typename T> std::optional<QList<T>> presentIfAny(const QList<T>& list)
@@ -35,6 +37,16 @@ DraftRecurrenceRule DraftRecurrenceRule::fromRule(const RecurrenceRule& rule)
                                                                                 : MonthRecurrenceMode::daysOfMonth;
     d.daysOfWeekInYearModeEnabled = hasWeekdays && rule.frequency == Frequency::Yearly;
     return d;
+}
+
+bool DraftRecurrenceRule::canShow(const RecurrenceRule& rule)
+{
+    const auto outside = [](const QList<int>& list, auto fits) { return std::any_of(list.begin(), list.end(), [&](int v) { return !fits(v); }); };
+    if (std::any_of(rule.daysOfTheWeek.begin(), rule.daysOfTheWeek.end(), [](const DayOfWeek& d) { return d.weekNumber != 0; })
+        || outside(rule.daysOfTheMonth, [](int d) { return d >= 1 && d <= 31; })
+        || outside(rule.setPositions, [](int p) { return (p >= 1 && p <= 5) || p == -1; }))
+        return false;
+    return fromRule(rule).matches(rule);
 }
 
 RecurrenceRule DraftRecurrenceRule::toRule() const

@@ -61,6 +61,11 @@ public:
     /// both come in as absent.
     static DraftRecurrenceRule fromRule(const RecurrenceRule& rule);
 
+    /// Whether the editor can show `rule` and build it again unchanged: no list of another form,
+    /// no week numbers, days of the year, weeks of the year or first day of the week, and only
+    /// days 1 … 31 and positions 1 … 5 and -1.
+    static bool canShow(const RecurrenceRule& rule);
+
     /// The store rule this draft stands for: the lists of the chosen form only.
     RecurrenceRule toRule() const;
     /// True when each of the six lists is absent or empty.

@@ -1,5 +1,6 @@
 #include "event/EventSummaryText.h"
 
+#include "event/RecurrenceText.h"
 #include "util/DateUtils.h"
 
 #include <QCoreApplication>
@@ -58,31 +59,11 @@ QString alertsLine(const QList<int>& offsetsInSeconds)
     return phrases.join(QStringLiteral(", "));
 }
 
-QString recurrenceLine(bool hasRecurrence, const DraftRecurrenceRule& rule)
+QString recurrenceLine(bool hasRecurrence, const DraftRecurrenceRule& rule, bool keepsStoredRules)
 {
     if (!hasRecurrence)
         return {};
-    const int n = qMax(1, rule.interval);
-    QString line;
-    switch (rule.frequency) {
-    case RecurrenceRule::Frequency::Daily:
-        line = qtTrId("REPEATS_DAYS", n);
-        break;
-    case RecurrenceRule::Frequency::Weekly:
-        line = qtTrId("REPEATS_WEEKS", n);
-        break;
-    case RecurrenceRule::Frequency::Monthly:
-        line = qtTrId("REPEATS_MONTHS", n);
-        break;
-    case RecurrenceRule::Frequency::Yearly:
-        line = qtTrId("REPEATS_YEARS", n);
-        break;
-    }
-    if (rule.occurrenceCount() > 0)
-        line += QStringLiteral(", ") + qtTrId("REPEATS_TIMES", rule.occurrenceCount());
-    else if (rule.endDate().isValid())
-        line += QStringLiteral(", ") + qtTrId("REPEATS_UNTIL").arg(longDate(rule.endDate()));
-    return line;
+    return keepsStoredRules ? qtTrId("RECURRENCE_KEPT") : RecurrenceText::summary(rule);
 }
 
 QVariantMap attendeeRow(const Participant& p)

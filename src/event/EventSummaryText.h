@@ -19,9 +19,9 @@ QString dateTimeLine(const QDateTime& start, const QDateTime& end, bool isAllDay
 /// empty without alerts.
 QString alertsLine(const QList<int>& offsetsInSeconds);
 
-/// "Every day", "Every 2 weeks", … with the end when the rule has one; empty when the event
-/// does not repeat.
-QString recurrenceLine(bool hasRecurrence, const DraftRecurrenceRule& rule);
+/// The rule in words ("Every 2 weeks on Tuesday and Thursday", …) with its end; a note that
+/// the stored rules are kept while `keepsStoredRules`; empty when the event does not repeat.
+QString recurrenceLine(bool hasRecurrence, const DraftRecurrenceRule& rule, bool keepsStoredRules = false);
 
 /// A participant row: "name" (the name, else the e-mail, else the unknown text), "email"
 /// (the e-mail, else the unknown text), "showEmail" (the e-mail line differs from the name)

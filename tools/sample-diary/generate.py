@@ -70,7 +70,8 @@ def main():
     def day(i, h=0, m=0):
         return monday + dt.timedelta(days=i, hours=h, minutes=m)
 
-    event(work, "Stand-up", day(0, 9, 30), 15, rrule="FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=40")
+    event(work, "Stand-up", day(0, 9, 30), 15, rrule="FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=40",
+          uid="sample-standup")
     event(work, "Quarterly planning with the product, design and engineering leads (room 4.12)",
           day(0, 10, 0), 120, marker="blue")
     event(work, "Design review", day(0, 11, 0), 60, marker="yellow")  # overlaps the planning

@@ -112,3 +112,17 @@ for theme in lightPage darkSpace customColor; do
     done
 done
 shot "search-results-lightPage-$tablet-he_IL" search $tablet lightPage --search review --locale he_IL
+# The recurrence choices and the full recurrence editor in each frequency (the weekly stand-up
+# on Monday 14 December), and the alert rows of the invitation, in a light, a dark and the
+# custom-colour theme.
+for theme in lightPage darkSpace customColor; do
+    for size in $phone $tablet; do
+        shot "recurrence-list-$theme-$size" day $size $theme --date 2026-12-14 --open-recurrence sample-standup
+        for frequency in daily weekly monthly yearly; do
+            shot "recurrence-$frequency-$theme-$size" day $size $theme --date 2026-12-14 \
+                --open-recurrence sample-standup --recurrence-frequency $frequency
+        done
+        shot "alerts-sample-invitation-$theme-$size" day $size $theme --date 2026-12-14 \
+            --open-alerts sample-invitation
+    done
+done

@@ -54,6 +54,10 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
         renderer.setNewEvent(cl.date.value_or(Clock::now().date()));
     renderer.setEditorPicker(cl.editorPicker);
     renderer.setSearch(cl.searchText);
+    if (!cl.openRecurrenceUid.isEmpty())
+        renderer.setOpenEventPart(cl.openRecurrenceUid, QStringLiteral("recurrence"), cl.recurrenceFrequency);
+    if (!cl.openAlertsUid.isEmpty())
+        renderer.setOpenEventPart(cl.openAlertsUid, QStringLiteral("alerts"));
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -86,33 +89,30 @@ bool ScreenshotRenderer::holdMidTurn()
 }
 
 namespace {
-// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`;
-// with `editor`, the dialog's editor opens too.
-bool openDialogIn(QQuickItem* item, const QString& uid, bool editor)
+// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`,
+// with that event.
+QQuickItem* listShowing(QQuickItem* item, const QString& uid, QVariant& event)
 {
     if (!item->isVisible())
-        return false;
+        return nullptr;
     const auto* model = item->property("rowsModel").value<DayEventsModel*>();
     if (model && item->metaObject()->indexOfMethod("openEventDialog(QVariant)") >= 0) {
         for (int row = 0; row < model->rowCount(); ++row) {
-            const QVariant event = model->data(model->index(row), DayEventsModel::EventRole);
-            const EventPtr e = event.value<EventPtr>();
+            const QVariant candidate = model->data(model->index(row), DayEventsModel::EventRole);
+            const EventPtr e = candidate.value<EventPtr>();
             // A vdir item is named after its UID.
             if (e && (e->eventIdentifier == uid || QFileInfo(e->eventIdentifier).completeBaseName() == uid)) {
-                QVariant dialog;
-                if (!QMetaObject::invokeMethod(
-                        item, "openEventDialog", Q_RETURN_ARG(QVariant, dialog), Q_ARG(QVariant, event)))
-                    return false;
-                return !editor || QMetaObject::invokeMethod(dialog.value<QObject*>(), "openEditor");
+                event = candidate;
+                return item;
             }
         }
     }
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children) {
-        if (openDialogIn(child, uid, editor))
-            return true;
+        if (QQuickItem* hit = listShowing(child, uid, event))
+            return hit;
     }
-    return false;
+    return nullptr;
 }
 
 // The first visible day list's new-event editor for `day`.
@@ -150,7 +150,31 @@ bool ScreenshotRenderer::startSearch()
 
 bool ScreenshotRenderer::openEventDialog()
 {
-    return openDialogIn(m_window->contentItem(), m_openEventUid, m_openEditor);
+    QVariant event;
+    QQuickItem* list = listShowing(m_window->contentItem(), m_openEventUid, event);
+    if (!list)
+        return false;
+    if (m_eventPart.isEmpty()) {
+        QVariant dialog;
+        if (!QMetaObject::invokeMethod(list, "openEventDialog", Q_RETURN_ARG(QVariant, dialog), Q_ARG(QVariant, event)))
+            return false;
+        return !m_openEditor || QMetaObject::invokeMethod(dialog.value<QObject*>(), "openEditor");
+    }
+    QQmlEngine* engine = qmlEngine(list);
+    if (!engine)
+        return false;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Quillora/EventSectionsPreview.qml")));
+    QObject* preview = component.createWithInitialProperties(
+        { { QStringLiteral("event"), event }, { QStringLiteral("part"), m_eventPart },
+            { QStringLiteral("frequency"), m_recurrenceFrequency },
+            { QStringLiteral("parent"), QVariant::fromValue(m_window->contentItem()) } },
+        qmlContext(list));
+    if (!preview) {
+        std::fprintf(stderr, "quillora: %s\n", qPrintable(component.errorString()));
+        return false;
+    }
+    preview->setParent(list);
+    return QMetaObject::invokeMethod(preview, "present");
 }
 
 bool ScreenshotRenderer::openNewEvent()
@@ -203,7 +227,7 @@ void ScreenshotRenderer::poll()
             m_settledPolls = -20;
             return;
         }
-        std::fprintf(stderr, "quillora: no event %s in view for --open-event\n", qPrintable(m_openEventUid));
+        std::fprintf(stderr, "quillora: no event %s in view to open\n", qPrintable(m_openEventUid));
     }
     if (m_newEventDay.isValid() && !m_openEventDone) {
         m_openEventDone = true;

@@ -33,6 +33,15 @@ public:
     /// Before writing, types `text` into the search tab's field and waits for the search to
     /// walk its whole period.
     void setSearch(const QString& text) { m_searchText = text; }
+    /// Before writing, shows the recurrence row (`part` "recurrence") or the alert rows
+    /// ("alerts") of a draft of the event `uid` over the window; for the recurrence, its
+    /// predefined choices open, and with `frequency` 0 … 3 the full editor on that frequency.
+    void setOpenEventPart(const QString& uid, const QString& part, int frequency = -1)
+    {
+        m_openEventUid = uid;
+        m_eventPart = part;
+        m_recurrenceFrequency = frequency;
+    }
     void start();
 
     /// True when no Image or Loader in the window's item tree is still loading.
@@ -59,6 +68,8 @@ private:
     double m_midTurn = 0;
     bool m_midTurnHeld = false;
     QString m_openEventUid;
+    QString m_eventPart;
+    int m_recurrenceFrequency = -1;
     bool m_openEventDone = false;
     bool m_openEditor = false;
     QDate m_newEventDay;

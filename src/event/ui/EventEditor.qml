@@ -21,10 +21,23 @@ Popup {
     readonly property bool inlineDates: editor.rules.inlineDateRows(fontSize / 17)
     property bool pickerOpenStartDate: false
     property bool pickerOpenEndDate: false
-    // The alert rows, made by the alerts; none until they exist.
-    property Component alertRows: null
-    // The full recurrence editor, opened by the "CUSTOM" choice; none until it exists.
-    property Component recurrenceEditor: null
+    // The alert rows: the first always, each further one while the alarms before it exist.
+    property Component alertRows: Component {
+        Column {
+            width: parent ? parent.width : 0
+            Repeater {
+                model: 3
+                AlertSection {
+                    required property int index
+                    objectName: "alert" + index
+                    width: parent.width
+                    visible: index === 0 || (editor.draft !== null && editor.draft.alarmOffsets.length >= index)
+                    draftEvent: editor.draft
+                    alertIndex: index
+                }
+            }
+        }
+    }
     // Why the last save failed; empty when nothing failed.
     property string problem
     // The presenter that made the editor with createObject sets this so it cleans up after itself.
@@ -616,10 +629,10 @@ Popup {
                     Separator {}
                     RecurrenceSection {
                         objectName: "recurrenceRow"
-                        rules: editor.rules
-                        fontSize: editor.fontSize
-                        customAvailable: editor.recurrenceEditor !== null
-                        onCustomRequested: customRecurrence.open()
+                        width: parent.width
+                        draftEvent: editor.draft
+                        customRecurrenceSelected: editor.rules.customRecurrenceSelected
+                        onCustomRecurrenceSelectedChanged: editor.rules.customRecurrenceSelected = customRecurrenceSelected
                     }
                     Separator {
                         visible: endRepeat.visible
@@ -796,29 +809,6 @@ Popup {
                 onCalendarChosen: id => editor.rules.chooseCalendar(id)
                 onCloseRequested: calendarSheet.close()
             }
-        }
-    }
-
-    // The full recurrence editor, when there is one.
-    Popup {
-        id: customRecurrence
-        parent: Overlay.overlay
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        width: parent ? Math.min(parent.width - 24, 560) : 360
-        height: parent ? parent.height - 48 : 600
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: 24
-        background: Rectangle {
-            radius: 14
-            color: ActiveTheme.backgroundFillColor
-            border.width: 1
-            border.color: ActiveTheme.lineColor
-        }
-        contentItem: Loader {
-            active: customRecurrence.visible && editor.recurrenceEditor !== null
-            sourceComponent: editor.recurrenceEditor
         }
     }
 }

@@ -130,7 +130,8 @@ Column {
         Footnote {
             objectName: "recurrenceText"
             readonly property string line: EventSummaryFormat.recurrenceLine(summary.draft.hasRecurrenceRules,
-                                                                             summary.draft.draftRecurrenceRule)
+                                                                             summary.draft.draftRecurrenceRule,
+                                                                             summary.draft.keepsStoredRecurrence)
             visible: line !== ""
             width: parent.width
             text: line

@@ -17,8 +17,9 @@ public:
         return EventSummaryText::dateTimeLine(start, end, isAllDay, isTask);
     }
     Q_INVOKABLE static QString alertsLine(const QList<int>& offsets) { return EventSummaryText::alertsLine(offsets); }
-    Q_INVOKABLE static QString recurrenceLine(bool hasRecurrence, const DraftRecurrenceRule& rule)
+    Q_INVOKABLE static QString recurrenceLine(
+        bool hasRecurrence, const DraftRecurrenceRule& rule, bool keepsStoredRules = false)
     {
-        return EventSummaryText::recurrenceLine(hasRecurrence, rule);
+        return EventSummaryText::recurrenceLine(hasRecurrence, rule, keepsStoredRules);
     }
 };

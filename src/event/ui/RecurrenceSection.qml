@@ -2,184 +2,164 @@ import QtQuick
 import QtQuick.Controls
 import Quillora
 
-// The editor's recurrence row: "REPEAT" and the current choice; activating it opens the list
-// of predefined choices (never, eight rhythms, custom) with the current one ticked. Picking a
-// rhythm changes the draft at once. "CUSTOM" asks for the full recurrence editor
-// (`customRequested`); without one it is offered only while the rule already is custom.
+// The editor's recurrence row: "REPEAT" and the current choice in grey. Activating it (tap,
+// click, Space, Enter) opens the predefined choices over the window; their "CUSTOM" row goes
+// on to the full recurrence editor, and going back returns to the list. Nothing shows for an
+// occurrence that was changed on its own.
+//     RecurrenceSection { draftEvent: editor.draft
+//                         customRecurrenceSelected: editor.customRecurrenceSelected
+//                         onCustomRecurrenceSelectedChanged: editor.customRecurrenceSelected = customRecurrenceSelected }
 Item {
     id: section
-    property EventEditorController rules
-    property real fontSize: 17
-    property bool customAvailable: false
-    signal customRequested()
+    property DraftEvent draftEvent
+    // Keeps "CUSTOM" shown while the user builds a rule that happens to be plain; starts as
+    // the draft's custom recurrence.
+    property bool customRecurrenceSelected: draftEvent ? draftEvent.hasCustomRecurrence() : false
+    readonly property var recurrenceMappings: RecurrenceOptions.recurrenceMappings()
+    readonly property int currentPosition: draftEvent
+        ? currentPositionOf(draftEvent.hasRecurrenceRules, draftEvent.draftRecurrenceRule,
+                            draftEvent.keepsStoredRecurrence, customRecurrenceSelected)
+        : 0
+    readonly property bool opened: sheet.opened
+    // The page on top of the open sheet: the list, or the full editor.
+    readonly property Item currentPage: stack.currentItem
 
-    readonly property var choices: rules ? rules.recurrenceChoices() : []
-    readonly property int current: rules ? rules.recurrenceChoice : 0
-    readonly property color secondaryColor: Qt.rgba(ActiveTheme.fontColor.r, ActiveTheme.fontColor.g,
-                                                    ActiveTheme.fontColor.b, 0.6)
-
-    function choose(index) {
-        list.close()
-        section.rules.chooseRecurrence(index)
-        if (index === section.choices.length - 1)
-            section.customRequested()
+    // The arguments name what the position depends on, so the binding follows them.
+    function currentPositionOf(hasRules, rule, keeps, custom) {
+        return RecurrenceOptions.currentPosition(draftEvent, custom)
+    }
+    function open() {
+        stack.clear()
+        stack.push(listPage, {}, StackView.Immediate)
+        sheet.open()
+    }
+    function choose(position) {
+        section.customRecurrenceSelected = RecurrenceOptions.choose(section.draftEvent, section.customRecurrenceSelected,
+                                                                    position)
+    }
+    // Opens the full editor over the list (recurrence and the custom flag go on at once).
+    function openEditor() {
+        choose(recurrenceMappings.length - 1)
+        stack.push(editorPage, {}, StackView.Immediate)
+    }
+    // From the full editor back to the list.
+    function back() {
+        if (stack.depth > 1)
+            stack.pop(StackView.Immediate)
     }
 
-    width: parent ? parent.width : 0
-    height: Math.max(44, label.implicitHeight + 12)
-    activeFocusOnTab: true
+    visible: draftEvent !== null && !draftEvent.isDetached
+    implicitWidth: 320
+    implicitHeight: visible ? Math.max(44, valueText.implicitHeight + 20) : 0
+    activeFocusOnTab: visible
     Accessible.role: Accessible.Button
-    Accessible.name: qsTrId("REPEAT") + ", " + value.text
-    Accessible.onPressAction: list.open()
+    Accessible.name: qsTrId("REPEAT")
+    Accessible.description: valueText.text
+    Accessible.onPressAction: open()
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
             event.accepted = true
-            list.open()
+            open()
         }
     }
 
     Text {
-        id: label
+        id: labelText
         anchors.left: parent.left
+        anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("REPEAT")
         color: ActiveTheme.fontColor
-        font.pixelSize: section.fontSize
+        ScaledFont.size: 17
     }
     Text {
-        id: value
+        id: valueText
         objectName: "recurrenceValue"
+        anchors.left: labelText.right
         anchors.right: chevron.left
-        anchors.rightMargin: 4
+        anchors.margins: 10
         anchors.verticalCenter: parent.verticalCenter
-        text: section.choices.length ? qsTrId(section.choices[section.current]) : ""
-        color: section.secondaryColor
-        font.pixelSize: section.fontSize
+        text: section.recurrenceMappings[section.currentPosition].text
+        color: "#8e8e93"
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignRight
+        ScaledFont.size: 17
     }
     SymbolIcon {
         id: chevron
         anchors.right: parent.right
+        anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        name: "chevron.right"
-        size: 20
-        color: section.secondaryColor
+        name: section.LayoutMirroring.enabled ? "chevron.left" : "chevron.right"
+        size: 13
+        color: "#8e8e93"
     }
     TapHandler {
-        onTapped: list.open()
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        onTapped: section.open()
     }
     FocusRing {
-        radius: 6
+        radius: 0
     }
 
     Popup {
-        id: list
-        objectName: "recurrenceChoices"
+        id: sheet
+        objectName: "recurrenceSheet"
         parent: Overlay.overlay
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 0
-        width: parent ? Math.min(parent.width - 24, 420) : 320
-        height: Math.min(parent ? parent.height - 48 : 600, choicesLoader.implicitHeight)
+        readonly property bool narrow: parent ? parent.width < 700 : true
+        width: !parent ? 390 : narrow ? parent.width : Math.min(parent.width - 48, 560)
+        height: !parent ? 700 : narrow ? parent.height : Math.min(parent.height - 64, 900)
         x: parent ? Math.round((parent.width - width) / 2) : 0
         y: parent ? Math.round((parent.height - height) / 2) : 0
-        onOpened: {
-            const item = choicesLoader.item ? choicesLoader.item.rows.itemAt(section.current) : null
-            if (item)
-                item.forceActiveFocus(Qt.PopupFocusReason)
-        }
+        padding: 0
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape
         Overlay.modal: Rectangle {
-            color: "#40000000"
+            color: "#59000000"
         }
         background: Rectangle {
-            radius: 14
-            color: ActiveTheme.backgroundFillColor
-            border.width: 1
+            radius: sheet.narrow ? 0 : 14
+            color: Qt.darker(ActiveTheme.backgroundFillColor, ActiveTheme.backgroundFillColor.hslLightness > 0.5 ? 1.04 : 0.8)
+            border.width: sheet.narrow ? 0 : 1
             border.color: ActiveTheme.lineColor
         }
-        // Made when the list opens.
-        contentItem: Loader {
-            id: choicesLoader
-            active: list.visible
-            sourceComponent: Flickable {
-                readonly property alias rows: choiceRows
-                implicitHeight: choicesColumn.implicitHeight
-                clip: true
-                contentHeight: choicesColumn.implicitHeight
-                boundsBehavior: Flickable.StopAtBounds
-                Column {
-                    id: choicesColumn
-                    width: parent.width
-                    Repeater {
-                        id: choiceRows
-                        model: section.choices
-                        Item {
-                            id: choiceRow
-                            required property int index
-                            required property string modelData
-                            readonly property bool isCurrent: index === section.current
-                            readonly property bool enabledChoice: index < section.choices.length - 1
-                                                                  || section.customAvailable || isCurrent
-                            objectName: "recurrenceChoice_" + index
-                            width: choicesColumn.width
-                            height: 48
-                            activeFocusOnTab: enabledChoice
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: qsTrId(modelData)
-                            Accessible.checked: isCurrent
-                            Accessible.onPressAction: if (enabledChoice) section.choose(index)
-                            Keys.onPressed: event => {
-                                if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
-                                    event.accepted = true
-                                    const next = choiceRows.itemAt(index + (event.key === Qt.Key_Down ? 1 : -1))
-                                    if (next && next.enabledChoice)
-                                        next.forceActiveFocus(Qt.TabFocusReason)
-                                } else if (enabledChoice && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter
-                                                             || event.key === Qt.Key_Space)) {
-                                    event.accepted = true
-                                    section.choose(index)
-                                }
-                            }
-                            Rectangle {
-                                anchors.fill: parent
-                                color: ActiveTheme.fontColor
-                                opacity: choiceTap.pressed ? 0.14 : choiceRow.activeFocus ? 0.08 : 0
-                            }
-                            Rectangle {
-                                visible: index > 0
-                                x: 16
-                                width: parent.width - 16
-                                height: 1
-                                color: ActiveTheme.lineColor
-                                opacity: 0.6
-                            }
-                            Text {
-                                anchors.left: parent.left
-                                anchors.leftMargin: 16
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTrId(choiceRow.modelData)
-                                color: ActiveTheme.fontColor
-                                opacity: choiceRow.enabledChoice ? 1 : 0.4
-                                font.pixelSize: section.fontSize
-                            }
-                            SymbolIcon {
-                                visible: choiceRow.isCurrent
-                                anchors.right: parent.right
-                                anchors.rightMargin: 16
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: "checkmark"
-                                size: 20
-                                color: ActiveTheme.accentColor
-                            }
-                            TapHandler {
-                                id: choiceTap
-                                enabled: choiceRow.enabledChoice
-                                onTapped: section.choose(choiceRow.index)
-                            }
-                        }
-                    }
-                }
+        Component.onCompleted: {
+            sheet.contentItem.LayoutMirroring.enabled = Qt.binding(() => Qt.application.layoutDirection === Qt.RightToLeft)
+            sheet.contentItem.LayoutMirroring.childrenInherit = true
+        }
+        contentItem: StackView {
+            id: stack
+            clip: true
+            Keys.onEscapePressed: event => {
+                event.accepted = true
+                if (stack.depth > 1)
+                    section.back()
+                else
+                    sheet.close()
             }
+        }
+    }
+
+    Component {
+        id: listPage
+        RecurrencePredefinedSelectionView {
+            draftEvent: section.draftEvent
+            options: section.recurrenceMappings
+            selected: section.currentPosition
+            onChosen: position => {
+                section.choose(position)
+                sheet.close()
+            }
+            onCustomOpened: section.openEditor()
+            onCloseRequested: sheet.close()
+        }
+    }
+    Component {
+        id: editorPage
+        RecurrenceEditor {
+            draftEvent: section.draftEvent
+            onBackRequested: section.back()
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "AppearanceFixture.h"
+#include "ItemSearch.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -48,28 +49,7 @@ const QByteArray page = R"(
 
 QQuickItem* find(QQuickItem* root, const QString& name)
 {
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* hit = find(child, name))
-            return hit;
-    return nullptr;
-}
-
-/// The delegates a control made, in option order.
-QList<QQuickItem*> cellsOf(QQuickItem* control)
-{
-    QList<QQuickItem*> cells;
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->property("modelData").isValid())
-                cells.append(child);
-            else
-                walk(child);
-        }
-    };
-    walk(control);
-    return cells;
+    return findItem(root, name);
 }
 
 QList<int> ints(const QVariant& set)
