@@ -46,5 +46,17 @@
     <message id="MARKER_COLOR"><source>Marker color</source><translation>Markierungsfarbe</translation></message>
     <message id="MARKER_NONE"><source>no color</source><translation>keine Farbe</translation></message>
     <message id="SELECTION_BACK"><source>Back</source><translation>Zurück</translation></message>
+    <message id="NONE"><source>None</source><translation>Keine</translation></message>
+    <message id="AT_TIME_OF_EVENT"><source>At time of event</source><translation>Zum Beginn</translation></message>
+    <message id="5M"><source>5 minutes before</source><translation>5 Minuten vorher</translation></message>
+    <message id="10M"><source>10 minutes before</source><translation>10 Minuten vorher</translation></message>
+    <message id="15M"><source>15 minutes before</source><translation>15 Minuten vorher</translation></message>
+    <message id="30M"><source>30 minutes before</source><translation>30 Minuten vorher</translation></message>
+    <message id="1H"><source>1 hour before</source><translation>1 Stunde vorher</translation></message>
+    <message id="2H"><source>2 hours before</source><translation>2 Stunden vorher</translation></message>
+    <message id="1D"><source>1 day before</source><translation>1 Tag vorher</translation></message>
+    <message id="2D"><source>2 days before</source><translation>2 Tage vorher</translation></message>
+    <message id="1W"><source>1 week before</source><translation>1 Woche vorher</translation></message>
+    <message id="CUSTOM"><source>Custom</source><translation>Eigene</translation></message>
 </context>
 </TS>

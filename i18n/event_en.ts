@@ -46,5 +46,17 @@
     <message id="MARKER_COLOR"><source>Marker color</source><translation>Marker color</translation></message>
     <message id="MARKER_NONE"><source>no color</source><translation>no color</translation></message>
     <message id="SELECTION_BACK"><source>Back</source><translation>Back</translation></message>
+    <message id="NONE"><source>None</source><translation>None</translation></message>
+    <message id="AT_TIME_OF_EVENT"><source>At time of event</source><translation>At time of event</translation></message>
+    <message id="5M"><source>5 minutes before</source><translation>5 minutes before</translation></message>
+    <message id="10M"><source>10 minutes before</source><translation>10 minutes before</translation></message>
+    <message id="15M"><source>15 minutes before</source><translation>15 minutes before</translation></message>
+    <message id="30M"><source>30 minutes before</source><translation>30 minutes before</translation></message>
+    <message id="1H"><source>1 hour before</source><translation>1 hour before</translation></message>
+    <message id="2H"><source>2 hours before</source><translation>2 hours before</translation></message>
+    <message id="1D"><source>1 day before</source><translation>1 day before</translation></message>
+    <message id="2D"><source>2 days before</source><translation>2 days before</translation></message>
+    <message id="1W"><source>1 week before</source><translation>1 week before</translation></message>
+    <message id="CUSTOM"><source>Custom</source><translation>Custom</translation></message>
 </context>
 </TS>

@@ -33,5 +33,17 @@
     <message id="MARKER_COLOR"><source>Marker color</source><translation>צבע סימון</translation></message>
     <message id="MARKER_NONE"><source>no color</source><translation>ללא צבע</translation></message>
     <message id="SELECTION_BACK"><source>Back</source><translation>חזרה</translation></message>
+    <message id="NONE"><source>None</source><translation>ללא</translation></message>
+    <message id="AT_TIME_OF_EVENT"><source>At time of event</source><translation>בזמן האירוע</translation></message>
+    <message id="5M"><source>5 minutes before</source><translation>5 דקות לפני</translation></message>
+    <message id="10M"><source>10 minutes before</source><translation>10 דקות לפני</translation></message>
+    <message id="15M"><source>15 minutes before</source><translation>15 דקות לפני</translation></message>
+    <message id="30M"><source>30 minutes before</source><translation>30 דקות לפני</translation></message>
+    <message id="1H"><source>1 hour before</source><translation>שעה לפני</translation></message>
+    <message id="2H"><source>2 hours before</source><translation>שעתיים לפני</translation></message>
+    <message id="1D"><source>1 day before</source><translation>יום לפני</translation></message>
+    <message id="2D"><source>2 days before</source><translation>יומיים לפני</translation></message>
+    <message id="1W"><source>1 week before</source><translation>שבוע לפני</translation></message>
+    <message id="CUSTOM"><source>Custom</source><translation>מותאם אישית</translation></message>
 </context>
 </TS>

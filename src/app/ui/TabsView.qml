@@ -56,6 +56,7 @@ Item {
                 case TabEnum.monthView: return monthTab
                 case TabEnum.weekView: return weekTab
                 case TabEnum.dayView: return dayTab
+                case TabEnum.settings: return settingsTab
                 default: return emptyTab
                 }
             }
@@ -77,6 +78,10 @@ Item {
     Component {
         id: dayTab
         DayPagesView {}
+    }
+    Component {
+        id: settingsTab
+        SettingsView {}
     }
     Component {
         id: emptyTab

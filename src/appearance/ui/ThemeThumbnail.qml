@@ -1,0 +1,102 @@
+import QtQuick
+import Quillora
+
+// One round theme thumbnail: the theme's thumbnail picture, or for a theme without picture
+// its page colour (for the custom theme the user's two colours with a text sign). The
+// selected theme has a thick accent outline and a white inner ring; the others a thin white
+// outline (light grey on dark themes) and, except dark themes, a soft shadow. A tap, click,
+// Space or Enter emits `tapped`, also on the theme already selected.
+Item {
+    id: cell
+    property string selectable
+    property bool selected: false
+    // The theme's record, resolved like the one in effect (custom colours substituted).
+    readonly property var record: { ActiveTheme.changed; return ActiveTheme.themeRecord(selectable) }
+    readonly property bool darkTheme: record.themeMode === "dark"
+    readonly property real padding: 16
+    readonly property real disc: Math.max(0, Math.min(width, height) - 2 * padding)
+    signal tapped()
+
+    objectName: "thumbnail_" + selectable
+    implicitWidth: 160
+    implicitHeight: 160
+    activeFocusOnTab: true
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: qsTrId(record.name)
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: cell.tapped()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            cell.tapped()
+            event.accepted = true
+        }
+    }
+
+    // Shadow: black at a third of full opacity, fading over 5 points around the disc.
+    Repeater {
+        model: !cell.selected && !cell.darkTheme ? 5 : 0
+        delegate: Rectangle {
+            required property int index
+            anchors.centerIn: disc
+            width: cell.disc + 2 * (index + 1)
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(0, 0, 0, 0.33 * (1 - index / 5) * 0.5)
+            Accessible.ignored: true
+        }
+    }
+
+    Item {
+        id: disc
+        anchors.centerIn: parent
+        width: cell.disc
+        height: cell.disc
+
+        RoundedPicture {
+            id: picture
+            anchors.fill: parent
+            visible: cell.record.pageBackgroundImageName !== ""
+            pictureName: visible ? cell.record.pageBackgroundImageName + " Thumbnail" : ""
+            radius: width / 2
+            outlineWidth: 0
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: !picture.visible
+            radius: width / 2
+            color: cell.record.pageBackgroundColor
+            SymbolIcon {
+                anchors.centerIn: parent
+                visible: cell.record.hasCustomColor
+                name: "textformat.abc"
+                size: parent.width * 0.4
+                color: cell.record.fontColor
+                Accessible.ignored: true
+            }
+        }
+        // Outline.
+        Rectangle {
+            objectName: "outline"
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.width: cell.selected ? 6 : 4
+            border.color: cell.selected ? ActiveTheme.accentColor : cell.darkTheme ? "#aaaaaa" : "white"
+        }
+        // Inner ring of the selected theme.
+        Rectangle {
+            objectName: "innerRing"
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: width / 2
+            color: "transparent"
+            border.width: 1
+            border.color: cell.selected ? "white" : "transparent"
+        }
+    }
+    TapHandler { onTapped: cell.tapped() }
+    FocusRing { anchors.margins: cell.padding - 4; radius: width / 2 }
+}
