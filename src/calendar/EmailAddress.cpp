@@ -17,7 +17,7 @@ std::optional<QString> normalizedEmailAddress(const QString& typed)
         return std::nullopt;
     // Internationalised domains are checked in their ASCII (punycode) form.
     const QString domain = address.mid(at + 1);
-    const QString ace = QString::fromLatin1(QUrl::toAce(domain, QUrl::StrictIdn));
+    const QString ace = QString::fromLatin1(QUrl::toAce(domain));
     if (ace.isEmpty())
         return std::nullopt;
     const QStringList labels = ace.split(QLatin1Char('.'));

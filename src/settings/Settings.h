@@ -85,9 +85,6 @@ public:
     void setCustomBackgroundColorData(const QByteArray& v);
     QByteArray customFontColorData() const;
     void setCustomFontColorData(const QByteArray& v);
-    /// The integer stored under `key` as it is, without the key's range rules; `fallback`
-    /// when absent or not an integer. Pickers show such values as their first option.
-    int storedInt(const QString& key, int fallback) const { return readInt(key, fallback); }
     /// Whether a byte value is stored under the key at all (absent or mistyped counts as no).
     bool hasStoredBytes(const QString& key) const;
     QStringList unselectedCalendarIds() const;

@@ -10,8 +10,10 @@ Item {
     id: cell
     property string selectable
     property bool selected: false
-    // The theme's record, resolved like the one in effect (custom colours substituted).
-    readonly property var record: { ActiveTheme.changed; return ActiveTheme.themeRecord(selectable) }
+    // The theme's record, resolved like the one in effect (custom colours substituted); read
+    // again whenever the theme in effect or the custom colours change.
+    readonly property var record: (Settings.customBackgroundColorData, Settings.customFontColorData,
+        ActiveTheme.darkAppearance, ActiveTheme.themeRecord(selectable))
     readonly property bool darkTheme: record.themeMode === "dark"
     readonly property real padding: 16
     readonly property real disc: Math.max(0, Math.min(width, height) - 2 * padding)

@@ -31,26 +31,11 @@ SettingsSection {
             icon: "folder"
             label: modelData.path + (modelData.calendars.length > 0 ? "\n" + modelData.calendars.join(", ") : "")
             accessibleName: modelData.path
-            Item {
+            SettingsRemoveButton {
                 objectName: "removeFolder"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("REMOVE_FOLDER").arg(folderRow.modelData.path)
-                Accessible.onPressAction: folders.removeFolder(folderRow.modelData.path)
-                Keys.onSpacePressed: folders.removeFolder(folderRow.modelData.path)
-                Keys.onReturnPressed: folders.removeFolder(folderRow.modelData.path)
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    name: "minus.circle"
-                    size: 24
-                    color: section.colors.destructive
-                    Accessible.ignored: true
-                }
-                TapHandler { onTapped: folders.removeFolder(folderRow.modelData.path) }
-                FocusRing { anchors.margins: 2; radius: width / 2; border.color: section.colors.accent }
+                accessibleName: qsTrId("REMOVE_FOLDER").arg(folderRow.modelData.path)
+                onClicked: folders.removeFolder(folderRow.modelData.path)
             }
         }
     }

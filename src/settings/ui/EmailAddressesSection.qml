@@ -30,26 +30,11 @@ SettingsSection {
             objectName: "email_" + modelData
             icon: "envelope"
             label: modelData
-            Item {
+            SettingsRemoveButton {
                 objectName: "removeEmail"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44
-                height: 44
-                activeFocusOnTab: true
-                Accessible.role: Accessible.Button
-                Accessible.name: qsTrId("REMOVE_EMAIL").arg(addressRow.modelData)
-                Accessible.onPressAction: addresses.removeEmailAddress(addressRow.modelData)
-                Keys.onSpacePressed: addresses.removeEmailAddress(addressRow.modelData)
-                Keys.onReturnPressed: addresses.removeEmailAddress(addressRow.modelData)
-                SymbolIcon {
-                    anchors.centerIn: parent
-                    name: "minus.circle"
-                    size: 24
-                    color: section.colors.destructive
-                    Accessible.ignored: true
-                }
-                TapHandler { onTapped: addresses.removeEmailAddress(addressRow.modelData) }
-                FocusRing { anchors.margins: 2; radius: width / 2; border.color: section.colors.accent }
+                accessibleName: qsTrId("REMOVE_EMAIL").arg(addressRow.modelData)
+                onClicked: addresses.removeEmailAddress(addressRow.modelData)
             }
         }
     }

@@ -3,6 +3,10 @@
 #include "settings/GlobalProperties.h"
 #include "settings/Settings.h"
 #include "settings/SettingsMappings.h"
+#include "settings/SettingsSuite.h"
+
+#include <QJsonValue>
+#include <cmath>
 
 
 SettingsController::SettingsController(QObject* parent) : QObject(parent) {}
@@ -56,19 +60,25 @@ QStringList SettingsController::weekdayNames()
     return out;
 }
 
-// The pickers read what is stored as it is, so an out-of-range value shows the first option
-// instead of the value the rest of the program falls back to.
+// The sort pickers read what is stored as it is, so an out-of-range value shows the first
+// option instead of the value the rest of the program falls back to.
+int SettingsController::storedInt(const QString& key, int fallback) const
+{
+    if (!m_settings || !m_settings->suite())
+        return fallback;
+    const QJsonValue v = m_settings->suite()->value(key);
+    const double d = v.toDouble(fallback);
+    return v.isDouble() && d == std::floor(d) && std::abs(d) < 1e9 ? int(d) : fallback;
+}
+
 int SettingsController::primarySortPosition() const
 {
-    return m_settings ? SettingsMappings::sortPositionOf(m_settings->storedInt(QStringLiteral("primarySortSetting"), 0))
-                      : 0;
+    return SettingsMappings::sortPositionOf(storedInt(QStringLiteral("primarySortSetting"), 0));
 }
 
 int SettingsController::secondarySortPosition() const
 {
-    return m_settings
-        ? SettingsMappings::sortPositionOf(m_settings->storedInt(QStringLiteral("secondarySortSetting"), 1))
-        : 1;
+    return SettingsMappings::sortPositionOf(storedInt(QStringLiteral("secondarySortSetting"), 1));
 }
 
 int SettingsController::monthsAheadPosition() const

@@ -64,6 +64,8 @@ signals:
     void widgetReloadRequested();
 
 private:
+    int storedInt(const QString& key, int fallback) const;
+
     Settings* m_settings = nullptr;
     GlobalProperties* m_global = nullptr;
 };

@@ -13,7 +13,6 @@ Item {
     property bool separator: true
     property bool chevron: false
     default property alias trailing: trailingHolder.data
-    property alias trailingWidth: trailingHolder.width
     property string accessibleName: label
     property int accessibleRole: activatable ? Accessible.Button : Accessible.StaticText
     readonly property SettingsColors colors: SettingsColors {}
