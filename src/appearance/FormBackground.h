@@ -9,8 +9,6 @@
 
 /// Adaptive background of grouped forms: light grey on light, black on dark.
 inline constexpr ThemeColor groupedBackground{{242 / 255.0, 242 / 255.0, 247 / 255.0, 1}, {0, 0, 0, 1}};
-/// Adaptive background of the grouped cells that sit on it (plain and light theme grids).
-inline constexpr ThemeColor secondaryGroupedBackground{{1, 1, 1, 1}, {28 / 255.0, 28 / 255.0, 30 / 255.0, 1}};
 
 /// Background of the settings form and the theme selection column for the theme in effect
 /// `record` (not yet colour-substituted): black at 30 % over picture and dark themes, so the

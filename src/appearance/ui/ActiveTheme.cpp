@@ -186,11 +186,6 @@ QColor ActiveTheme::formBackgroundColor() const
     return color(::formBackgroundColor(m_record, m_custom));
 }
 
-QColor ActiveTheme::secondaryGroupedBackgroundColor() const
-{
-    return color(secondaryGroupedBackground);
-}
-
 QStringList ActiveTheme::themesOfMode(const QString& mode)
 {
     for (ThemeMode m : {ThemeMode::plain, ThemeMode::light, ThemeMode::dark})

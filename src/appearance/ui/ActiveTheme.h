@@ -73,8 +73,6 @@ class ActiveTheme : public QObject {
     Q_PROPERTY(QColor backgroundFillColor READ backgroundFillColor NOTIFY changed)
     /// Background of settings-like forms (the settings screen, the theme selection column).
     Q_PROPERTY(QColor formBackgroundColor READ formBackgroundColor NOTIFY changed)
-    /// Adaptive background of grouped cells on such forms.
-    Q_PROPERTY(QColor secondaryGroupedBackgroundColor READ secondaryGroupedBackgroundColor NOTIFY changed)
     /// Width / height of the left-page picture, learned once per picture.
     Q_PROPERTY(qreal leftPageAspectRatio READ leftPageAspectRatio NOTIFY changed)
 
@@ -127,7 +125,6 @@ public:
     QColor pictureFallbackColor() const;
     qreal leftPageAspectRatio() const;
     QColor formBackgroundColor() const;
-    QColor secondaryGroupedBackgroundColor() const;
     QColor backgroundFillColor() const
     {
         return m_record.pageBackgroundImageName.isEmpty() ? pageBackgroundColor() : pictureFallbackColor();

@@ -28,8 +28,9 @@ ThemedBackground {
             view.closeRequested()
     }
 
-    readonly property color secondaryLabel: ActiveTheme.darkAppearance ? "#99ebebf5" : "#993c3c43"
-    readonly property color dividerColor: ActiveTheme.darkAppearance ? "#38383a" : "#c6c6c8"
+    readonly property SettingsColors colors: SettingsColors {}
+    readonly property color secondaryLabel: colors.secondaryLabel
+    readonly property color dividerColor: colors.separator
 
     Rectangle {
         objectName: "leadingDivider"
@@ -101,7 +102,7 @@ ThemedBackground {
                             radius: 12
                             color: section.modelData.mode === "dark"
                                 ? ActiveTheme.colorAsset("Dark Background Color", ActiveTheme.darkAppearance, "#1e2024")
-                                : ActiveTheme.secondaryGroupedBackgroundColor
+                                : view.colors.cellBackground
                             Grid {
                                 id: grid
                                 readonly property int columnCount: ActiveTheme.themeGridColumns(parent.width)

@@ -6,6 +6,7 @@
 #include "calendar/vdir/VdirRootCheck.h"
 #include "settings/Settings.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 

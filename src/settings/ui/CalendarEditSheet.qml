@@ -59,7 +59,7 @@ Popup {
     contentItem: Column {
         spacing: 14
         Text {
-            width: parent.width
+            width: sheet.availableWidth
             text: sheet.isNew ? qsTrId("NEW_CALENDAR") : qsTrId("EDIT_CALENDAR")
             font.weight: Font.DemiBold
             ScaledFont.size: 17
@@ -72,7 +72,7 @@ Popup {
         TextField {
             id: nameField
             objectName: "calendarNameField"
-            width: parent.width
+            width: sheet.availableWidth
             placeholderText: qsTrId("CALENDAR_NAME")
             Accessible.name: qsTrId("CALENDAR_NAME")
             onAccepted: sheet.save()
@@ -112,7 +112,7 @@ Popup {
         Text {
             objectName: "calendarError"
             visible: sheet.error !== ""
-            width: parent.width
+            width: sheet.availableWidth
             text: sheet.error
             wrapMode: Text.Wrap
             color: sheet.colors.destructive
@@ -165,7 +165,7 @@ Popup {
             spacing: 14
             Text {
                 objectName: "deleteQuestion"
-                width: parent.width
+                width: confirm.availableWidth
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("DELETE_CALENDAR_QUESTION", sheet.eventCount).arg(nameField.text)

@@ -61,7 +61,6 @@ ThemedBackground {
                     objectName: "appearanceSection"
                     title: qsTrId("APPEARANCE")
                     ThemeSection {
-                        controller: form.controller
                         onOpenRequested: form.themesRequested()
                     }
                     PastelEffectSection {}

@@ -10,10 +10,10 @@ Item {
     id: view
     objectName: "settingsView"
     readonly property alias stack: stack
-    readonly property alias controller: controller
+    readonly property alias controller: settingsController
 
     SettingsController {
-        id: controller
+        id: settingsController
         settings: Settings
         globalProperties: GlobalProperties
         onWidgetReloadRequested: WidgetReloader.requestReload()
@@ -114,7 +114,7 @@ Item {
         replaceEnter: null
         replaceExit: null
         initialItem: SettingsForm {
-            controller: controller
+            controller: settingsController
             onThemesRequested: view.openThemes()
             onCalendarChooserRequested: single => view.openCalendarChooser(single)
         }
@@ -123,7 +123,7 @@ Item {
     Component {
         id: themesScreen
         ThemeSelectionView {
-            onChosen: option => controller.chooseTheme(option)
+            onChosen: option => settingsController.chooseTheme(option)
             onCloseRequested: view.back()
             onCustomColorsRequested: stack.push(customColorsScreen)
         }

@@ -9,7 +9,9 @@
 #include "settings/TabEnum.h"
 #include "util/Clock.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -323,4 +325,52 @@ TEST(SettingsView, EmailAddressesAreCheckedBeforeTheyAreKept)
     ASSERT_TRUE(row);
     t.tapInForm(row->findChild<QQuickItem*>(QStringLiteral("removeEmail")));
     EXPECT_TRUE(t.settings()->userEmailAddresses().isEmpty());
+}
+
+namespace {
+struct Node {
+    QAccessible::Role role;
+    QString name;
+};
+
+void walk(QAccessibleInterface* iface, QList<Node>& out)
+{
+    if (!iface || !iface->isValid() || iface->state().invisible)
+        return;
+    out << Node{iface->role(), iface->text(QAccessible::Name)};
+    for (int i = 0; i < iface->childCount(); ++i)
+        walk(iface->child(i), out);
+}
+} // namespace
+
+TEST(SettingsView, EveryControlIsNamedAndWorksFromTheKeyboard)
+{
+    SettingsTab t(R"({"welcomeSeen": true})", QSize(1366, 1024));
+    ASSERT_TRUE(t.item(QStringLiteral("versionRow")));
+    QAccessible::setActive(true);
+    QList<Node> nodes;
+    walk(QAccessible::queryAccessibleInterface(t.app->window), nodes);
+    static const QRegularExpression key(QStringLiteral("^[A-Z][A-Z0-9_]+( %@)?$"));
+    int controls = 0;
+    for (const Node& n : nodes) {
+        EXPECT_FALSE(key.match(n.name).hasMatch()) << "localisation key read out: " << qPrintable(n.name);
+        if (n.role == QAccessible::Button || n.role == QAccessible::CheckBox || n.role == QAccessible::ComboBox
+            || n.role == QAccessible::Slider || n.role == QAccessible::EditableText) {
+            ++controls;
+            EXPECT_FALSE(n.name.trimmed().isEmpty()) << "a control without a name, role " << int(n.role);
+        }
+    }
+    EXPECT_GT(controls, 10);
+
+    // Space toggles a focused switch; Enter opens a picker.
+    t.app->window->requestActivate();
+    QQuickItem* lines = t.item(QStringLiteral("linedPaperSwitch"));
+    lines->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.app->window, Qt::Key_Space);
+    EXPECT_FALSE(t.settings()->showEventLines());
+    QQuickItem* picker = t.item(QStringLiteral("primarySortPicker"));
+    picker->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.app->window, Qt::Key_Return);
+    auto* menu = qvariant_cast<QObject*>(picker->property("menu"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
 }
