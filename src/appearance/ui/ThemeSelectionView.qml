@@ -100,6 +100,7 @@ ThemedBackground {
                             width: section.width - 32
                             height: grid.height
                             radius: 12
+                            id: gridGround
                             color: section.modelData.mode === "dark"
                                 ? ActiveTheme.colorAsset("Dark Background Color", ActiveTheme.darkAppearance, "#1e2024")
                                 : view.colors.cellBackground
@@ -120,6 +121,7 @@ ThemedBackground {
                                             height: Math.min(grid.cellWidth, 200)
                                             selectable: cellColumn.modelData
                                             selected: view.selected === cellColumn.modelData
+                                            groundColor: gridGround.color
                                             onTapped: view.choose(cellColumn.modelData)
                                         }
                                         Text {
@@ -152,6 +154,8 @@ ThemedBackground {
             text: qsTrId("ILLUSTRATION_CREDIT")
             ScaledFont.size: 13
             color: ActiveTheme.fontColor
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Quillora
 
 // One round theme thumbnail: the theme's thumbnail picture, or for a theme without picture
@@ -10,6 +11,8 @@ Item {
     id: cell
     property string selectable
     property bool selected: false
+    // The colour around the disc (the grid's background), which rounds the picture.
+    property color groundColor: "white"
     // The theme's record, resolved like the one in effect (custom colours substituted); read
     // again whenever the theme in effect or the custom colours change.
     readonly property var record: (Settings.customBackgroundColorData, Settings.customFontColorData,
@@ -37,16 +40,16 @@ Item {
 
     // Shadow: black at a third of full opacity, fading over 5 points around the disc.
     Repeater {
-        model: !cell.selected && !cell.darkTheme ? 5 : 0
+        model: !cell.selected && !cell.darkTheme ? 3 : 0
         delegate: Rectangle {
             required property int index
             anchors.centerIn: disc
-            width: cell.disc + 2 * (index + 1)
+            width: cell.disc + 2 + 3 * index
             height: width
             radius: width / 2
             color: "transparent"
-            border.width: 1
-            border.color: Qt.rgba(0, 0, 0, 0.33 * (1 - index / 5) * 0.5)
+            border.width: 2
+            border.color: Qt.rgba(0, 0, 0, 0.33 * (1 - index / 3) * 0.45)
             Accessible.ignored: true
         }
     }
@@ -57,13 +60,37 @@ Item {
         width: cell.disc
         height: cell.disc
 
-        RoundedPicture {
+        // The picture is decoded off the main thread at the size shown, so a screen of
+        // thumbnails draws at once and the pictures arrive as they are ready. It is made round
+        // by a cover in the colour of the ground around it, cut out in a circle.
+        Image {
             id: picture
             anchors.fill: parent
             visible: cell.record.pageBackgroundImageName !== ""
-            pictureName: visible ? cell.record.pageBackgroundImageName + " Thumbnail" : ""
-            radius: width / 2
-            outlineWidth: 0
+            source: visible ? cell.record.thumbnailPicture : ""
+            asynchronous: true
+            fillMode: Image.PreserveAspectCrop
+            sourceSize: Qt.size(Math.ceil(width), Math.ceil(height))
+            Accessible.ignored: true
+        }
+        Shape {
+            anchors.fill: parent
+            visible: picture.visible
+            antialiasing: true
+            ShapePath {
+                fillColor: cell.groundColor
+                strokeColor: "transparent"
+                fillRule: ShapePath.OddEvenFill
+                startX: 0
+                startY: 0
+                PathLine { x: disc.width; y: 0 }
+                PathLine { x: disc.width; y: disc.height }
+                PathLine { x: 0; y: disc.height }
+                PathLine { x: 0; y: 0 }
+                PathMove { x: disc.width / 2; y: 0 }
+                PathArc { x: disc.width / 2; y: disc.height; radiusX: disc.width / 2; radiusY: disc.height / 2 }
+                PathArc { x: disc.width / 2; y: 0; radiusX: disc.width / 2; radiusY: disc.height / 2 }
+            }
         }
         Rectangle {
             anchors.fill: parent

@@ -76,7 +76,8 @@ Item {
         anchors.rightMargin: chevronIcon.visible ? 4 : 16
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: childrenRect.width
+        // Trailing content is one item (a switch, a value, a button).
+        width: children.length > 0 ? children[0].width : 0
     }
     SymbolIcon {
         id: chevronIcon

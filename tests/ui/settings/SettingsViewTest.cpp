@@ -17,6 +17,20 @@
 
 namespace {
 
+/// A QObject-valued property (an alias to an item or a popup) of `object`.
+template <typename T = QQuickItem>
+T* objectProperty(QObject* object, const char* name)
+{
+    return object ? qobject_cast<T*>(object->property(name).value<QObject*>()) : nullptr;
+}
+
+/// Types ASCII text into the window's focused field, key by key.
+void typeText(QWindow* window, const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 /// The application on the settings tab, on Monday 14 December 2026, with two local
 /// calendars ("Work" with two events, "Home" with one) and `json` as its settings.
 struct SettingsTab {
@@ -38,6 +52,8 @@ struct SettingsTab {
         vdir.addEvent(QStringLiteral("home"), QStringLiteral("b"), QStringLiteral("Gym"),
             QStringLiteral("20261214T180000"), QStringLiteral("20261214T190000"));
         app = std::make_unique<App>(size);
+        app->window->requestActivate();
+        (void)QTest::qWaitForWindowActive(app->window);
         openTab("tab_SETTINGS");
     }
     ~SettingsTab() { Clock::setFixedNow(QDateTime()); }
@@ -50,7 +66,7 @@ struct SettingsTab {
     QQuickItem* item(const QString& name) const
     {
         QQuickItem* found = nullptr;
-        QTest::qWaitFor([&] { return (found = app->item(name.toLatin1().constData())) != nullptr; }, 3000);
+        (void)QTest::qWaitFor([&] { return (found = app->item(name.toLatin1().constData())) != nullptr; }, 3000);
         return found;
     }
     void openTab(const char* tab) const
@@ -64,8 +80,8 @@ struct SettingsTab {
     {
         ASSERT_TRUE(target);
         if (auto* form = app->item("settingsForm")) {
-            auto* flick = qvariant_cast<QQuickItem*>(form->property("flickable"));
-            const QPointF inContent = target->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+            auto* flick = objectProperty(form, "flickable");
+            const QPointF inContent = target->mapToItem(objectProperty(flick, "contentItem"), QPointF(0, 0));
             const qreal maxY = std::max(0.0, flick->property("contentHeight").toReal() - flick->height());
             flick->setProperty("contentY", std::clamp(inContent.y() - flick->height() / 3, 0.0, maxY));
             QTest::qWait(30);
@@ -78,13 +94,13 @@ struct SettingsTab {
     {
         QQuickItem* row = item(QString::fromLatin1(picker));
         tapInForm(row);
-        auto* menu = qvariant_cast<QObject*>(row->property("menu"));
+        auto* menu = objectProperty<QObject>(row, "menu");
         ASSERT_TRUE(menu);
         ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
         QQuickItem* option = item(QStringLiteral("option_%1").arg(index));
         ASSERT_TRUE(option);
         app->tap(option);
-        QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !menu->property("visible").toBool(); }, 2000);
     }
 };
 
@@ -124,12 +140,12 @@ TEST(SettingsView, SwitchesSlidersAndPickersWriteTheirKeysAndThePagesFollow)
         EXPECT_EQ(p.read(), p.expected);
     }
     // The default-alert pickers never offer "CUSTOM".
-    auto* menu = qvariant_cast<QObject*>(t.item(QStringLiteral("defaultAlert1Picker"))->property("menu"));
+    auto* menu = objectProperty<QObject>(t.item(QStringLiteral("defaultAlert1Picker")), "menu");
     EXPECT_EQ(menu->property("count").toInt(), 11);
 
     // The font size slider, from the keyboard; its sample letter grows with it.
     QQuickItem* fontSection = t.item(QStringLiteral("fontSizeSection"));
-    auto* slider = qvariant_cast<QQuickItem*>(fontSection->property("slider"));
+    auto* slider = objectProperty(fontSection, "slider");
     QQuickItem* sample = t.item(QStringLiteral("fontSizeSample"));
     const qreal before = sample->property("font").value<QFont>().pixelSize();
     slider->forceActiveFocus();
@@ -176,13 +192,13 @@ TEST(SettingsView, ChoosingAThemeRepaintsAtOnceAndTogglesItsRows)
     // darkSpace: a dark theme with a header picture; lightLeopard: light, without one.
     for (const Row& row : {Row{"darkSpace", false, true}, Row{"lightLeopard", true, false}}) {
         SCOPED_TRACE(row.theme);
-        t.tapInForm(t.item(QStringLiteral("themeSelector")));
+        t.tapInForm(t.item(QStringLiteral("themeSection")));
         QQuickItem* thumb = t.item(QStringLiteral("thumbnail_") + QLatin1String(row.theme));
         ASSERT_TRUE(thumb);
         // Bring the thumbnail into view in the theme screen, then tap it.
         auto* screen = t.item(QStringLiteral("themeSelectionView"));
-        auto* flick = qvariant_cast<QQuickItem*>(screen->property("flickable"));
-        const QPointF at = thumb->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
+        auto* flick = objectProperty(screen, "flickable");
+        const QPointF at = thumb->mapToItem(objectProperty(flick, "contentItem"), QPointF(0, 0));
         flick->setProperty("contentY", std::clamp(at.y() - 100, 0.0,
             std::max(0.0, flick->property("contentHeight").toReal() - flick->height())));
         QTest::qWait(30);
@@ -199,13 +215,13 @@ TEST(SettingsView, ChoosingAThemeRepaintsAtOnceAndTogglesItsRows)
     EXPECT_EQ(settingsTab->property("itemColor").value<QColor>(), t.app->context.activeTheme()->accentColor());
 
     // The custom-colour theme opens the custom colours screen above the theme screen.
-    t.tapInForm(t.item(QStringLiteral("themeSelector")));
+    t.tapInForm(t.item(QStringLiteral("themeSection")));
     QQuickItem* custom = t.item(QStringLiteral("thumbnail_customColor"));
     ASSERT_TRUE(custom);
     t.app->tap(custom);
     EXPECT_EQ(t.settings()->theme(), QStringLiteral("customColor"));
     QQuickItem* view = t.item(QStringLiteral("settingsView"));
-    auto* stack = qvariant_cast<QObject*>(view->property("stack"));
+    auto* stack = objectProperty<QObject>(view, "stack");
     EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 3; }, 2000));
     t.app->tap(t.item(QStringLiteral("backButton")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 2; }, 2000));
@@ -218,14 +234,14 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     auto* store = t.app->context.eventStore();
     QQuickItem* section = t.item(QStringLiteral("localCalendarsSection"));
     ASSERT_TRUE(section);
-    auto* sheet = qvariant_cast<QObject*>(section->property("sheet"));
+    auto* sheet = objectProperty<QObject>(section, "sheet");
 
     auto typeAndSave = [&](const QString& name) {
         t.tapInForm(t.item(QStringLiteral("newCalendarRow")));
         ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
         QQuickItem* field = t.item(QStringLiteral("calendarNameField"));
         t.app->tap(field);
-        QTest::keyClicks(t.app->window, name);
+        typeText(t.app->window, name);
         t.app->tap(t.item(QStringLiteral("calendarColor_3")));
         t.app->tap(t.item(QStringLiteral("calendarSave")));
         QTest::qWait(50);
@@ -251,7 +267,6 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     t.tapInForm(t.item(QStringLiteral("selectedCalendarsRow")));
     QQuickItem* list = t.item(QStringLiteral("calendarList"));
     ASSERT_TRUE(list);
-    const QString tripsId = store->eventStore()->calendars().last()->calendarIdentifier;
     bool listed = false;
     for (const CalendarPtr& c : store->eventStore()->calendars())
         if (c->title == QStringLiteral("Trips"))
@@ -283,7 +298,7 @@ TEST(SettingsView, AFolderShowsItsCalendarsAndIsForgottenWithoutTouchingIt)
 
     QQuickItem* section = t.item(QStringLiteral("calendarFoldersSection"));
     ASSERT_TRUE(section);
-    auto* dialog = qvariant_cast<QObject*>(section->property("dialog"));
+    auto* dialog = objectProperty<QObject>(section, "dialog");
     ASSERT_TRUE(dialog);
 
     // The folder of the calendars on this computer is refused with a reason.
@@ -316,7 +331,7 @@ TEST(SettingsView, EmailAddressesAreCheckedBeforeTheyAreKept)
     for (const QString& typed : {QStringLiteral("not an address"), QStringLiteral(" me@example.org ")}) {
         t.tapInForm(field);
         field->setProperty("text", QString());
-        QTest::keyClicks(t.app->window, typed);
+        typeText(t.app->window, typed);
         t.app->tap(t.item(QStringLiteral("addEmail")));
     }
     EXPECT_EQ(t.settings()->userEmailAddresses(), QStringList{QStringLiteral("me@example.org")});
@@ -371,6 +386,6 @@ TEST(SettingsView, EveryControlIsNamedAndWorksFromTheKeyboard)
     QQuickItem* picker = t.item(QStringLiteral("primarySortPicker"));
     picker->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(t.app->window, Qt::Key_Return);
-    auto* menu = qvariant_cast<QObject*>(picker->property("menu"));
+    auto* menu = objectProperty<QObject>(picker, "menu");
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
 }
