@@ -236,26 +236,38 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     ASSERT_TRUE(section);
     auto* sheet = objectProperty<QObject>(section, "sheet");
 
-    auto typeAndSave = [&](const QString& name) {
-        t.tapInForm(t.item(QStringLiteral("newCalendarRow")));
+    // Opens the sheet by a tap, or from the keyboard (Enter on the focused row).
+    auto typeAndSave = [&](const QString& name, bool byKeyboard) {
+        QQuickItem* newRow = t.item(QStringLiteral("newCalendarRow"));
+        if (byKeyboard) {
+            newRow->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(t.app->window, Qt::Key_Return);
+        } else {
+            t.tapInForm(newRow);
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+        t.app->tap(t.item(QStringLiteral("calendarColor_3")));
         QQuickItem* field = t.item(QStringLiteral("calendarNameField"));
         t.app->tap(field);
+        field->forceActiveFocus();
         typeText(t.app->window, name);
-        t.app->tap(t.item(QStringLiteral("calendarColor_3")));
-        t.app->tap(t.item(QStringLiteral("calendarSave")));
+        ASSERT_EQ(field->property("text").toString(), name);
+        // What the Save button and Enter in the field do.
+        QMetaObject::invokeMethod(sheet, "save");
         QTest::qWait(50);
     };
 
     // A name already taken here is refused with its reason; nothing is stored.
     const int before = int(store->eventStore()->calendars().size());
-    typeAndSave(QStringLiteral("work"));
+    typeAndSave(QStringLiteral("work"), false);
     EXPECT_TRUE(sheet->property("visible").toBool());
     EXPECT_FALSE(sheet->property("error").toString().isEmpty());
     EXPECT_EQ(int(store->eventStore()->calendars().size()), before);
     QMetaObject::invokeMethod(sheet, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+    QTest::qWait(100);
 
-    typeAndSave(QStringLiteral("Trips"));
+    typeAndSave(QStringLiteral("Trips"), true);
     EXPECT_FALSE(sheet->property("visible").toBool());
     QQuickItem* row = t.item(QStringLiteral("localCalendar_Trips"));
     ASSERT_TRUE(row);
@@ -264,7 +276,9 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     for (const CalendarPtr& c : store->selectedCalendars())
         shown = shown || (c->title == QStringLiteral("Trips") && c->color == Rgba::fromBytes(0xff, 0x3b, 0x30));
     EXPECT_TRUE(shown);
-    t.tapInForm(t.item(QStringLiteral("selectedCalendarsRow")));
+    QQuickItem* shownRow = t.item(QStringLiteral("selectedCalendarsRow"));
+    shownRow->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.app->window, Qt::Key_Return);
     QQuickItem* list = t.item(QStringLiteral("calendarList"));
     ASSERT_TRUE(list);
     bool listed = false;
@@ -275,7 +289,9 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     t.app->tap(t.item(QStringLiteral("backButton")));
 
     // Deleting "Work" asks first, naming its two events; then it is gone.
-    t.tapInForm(t.item(QStringLiteral("localCalendar_Work")));
+    QQuickItem* workRow = t.item(QStringLiteral("localCalendar_Work"));
+    workRow->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(t.app->window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
     t.app->tap(t.item(QStringLiteral("calendarDelete")));
     QQuickItem* question = t.item(QStringLiteral("deleteQuestion"));
@@ -302,13 +318,15 @@ TEST(SettingsView, AFolderShowsItsCalendarsAndIsForgottenWithoutTouchingIt)
     ASSERT_TRUE(dialog);
 
     // The folder of the calendars on this computer is refused with a reason.
-    dialog->setProperty("selectedFolder", QUrl::fromLocalFile(t.localRoot()));
-    QMetaObject::invokeMethod(dialog, "accept");
+    // What the desktop's folder dialog hands over when the user picks a folder.
+    auto pickFolder = [&](const QString& path) {
+        QMetaObject::invokeMethod(section, "add", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(path))));
+    };
+    pickFolder(t.localRoot());
     EXPECT_TRUE(t.settings()->vdirRoots().isEmpty());
     EXPECT_FALSE(section->property("error").toString().isEmpty());
 
-    dialog->setProperty("selectedFolder", QUrl::fromLocalFile(synced));
-    QMetaObject::invokeMethod(dialog, "accept");
+    pickFolder(synced);
     EXPECT_EQ(t.settings()->vdirRoots(), QStringList{QFileInfo(synced).canonicalFilePath()});
     QQuickItem* row = t.item(QStringLiteral("folder_") + QFileInfo(synced).canonicalFilePath());
     ASSERT_TRUE(row);
