@@ -17,6 +17,7 @@
     <message id="Leopard"><source>Leopard</source><translation>Leopard</translation></message>
     <message id="Rainbow"><source>Rainbow</source><translation>Regenbogen</translation></message>
     <message id="Sunny"><source>Sunny</source><translation>Sonnig</translation></message>
+    <message id="Winter"><source>Winter</source><translation>Winter</translation></message>
     <message id="Light Spots"><source>Light Spots</source><translation>Helle Tupfen</translation></message>
     <message id="Cherry Blossom"><source>Cherry Blossom</source><translation>Kirschblüte</translation></message>
     <message id="Light Symmetry"><source>Light Symmetry</source><translation>Helle Symmetrie</translation></message>
@@ -52,5 +53,6 @@
     <message id="THEME_SHEET_SAMPLE_4"><source>Buy birthday flowers</source><translation>Geburtstagsblumen kaufen</translation></message>
     <message id="THEME_SHEET_SAMPLE_5"><source>14:00  Call with Sam</source><translation>14:00  Anruf bei Sam</translation></message>
     <message id="THEME_SHEET_SAMPLE_6"><source>19:30  Book club</source><translation>19:30  Lesekreis</translation></message>
+    <message id="ILLUSTRATION_CREDIT"><source>Illustrations: Quillora’s own artwork, made by its picture generator.</source><translation>Illustrationen: Quilloras eigene Bilder, gemacht von seinem Bildgenerator.</translation></message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
     <message id="Leopard"><source>Leopard</source><translation>Leopard</translation></message>
     <message id="Rainbow"><source>Rainbow</source><translation>Rainbow</translation></message>
     <message id="Sunny"><source>Sunny</source><translation>Sunny</translation></message>
+    <message id="Winter"><source>Winter</source><translation>Winter</translation></message>
     <message id="Light Spots"><source>Light Spots</source><translation>Light Spots</translation></message>
     <message id="Cherry Blossom"><source>Cherry Blossom</source><translation>Cherry Blossom</translation></message>
     <message id="Light Symmetry"><source>Light Symmetry</source><translation>Light Symmetry</translation></message>
@@ -52,5 +53,6 @@
     <message id="THEME_SHEET_SAMPLE_4"><source>Buy birthday flowers</source><translation>Buy birthday flowers</translation></message>
     <message id="THEME_SHEET_SAMPLE_5"><source>14:00  Call with Sam</source><translation>14:00  Call with Sam</translation></message>
     <message id="THEME_SHEET_SAMPLE_6"><source>19:30  Book club</source><translation>19:30  Book club</translation></message>
+    <message id="ILLUSTRATION_CREDIT"><source>Illustrations: Quillora’s own artwork, made by its picture generator.</source><translation>Illustrations: Quillora’s own artwork, made by its picture generator.</translation></message>
 </context>
 </TS>

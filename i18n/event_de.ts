@@ -84,7 +84,6 @@
     <message id="EVERY_MONTH"><source>Every Month</source><translation>Jeden Monat</translation></message>
     <message id="EVERY_2_MONTHS"><source>Every 2 Months</source><translation>Alle 2 Monate</translation></message>
     <message id="EVERY_YEAR"><source>Every Year</source><translation>Jedes Jahr</translation></message>
-    <message id="CUSTOM"><source>Custom</source><translation>Eigene</translation></message>
     <message id="RECURRENCE"><source>Recurrence</source><translation>Wiederholung</translation></message>
     <message id="FREQUENCY"><source>Frequency</source><translation>Häufigkeit</translation></message>
     <message id="DAILY"><source>Daily</source><translation>Täglich</translation></message>
@@ -118,8 +117,8 @@
     <message id="RECURRENCE_IN %1"><source>in %1</source><translation>im %1</translation></message>
     <message id="RECURRENCE_KEPT"><source>Repeats by a rule this editor cannot show; it stays as it is until you change the repetition.</source><translation>Wiederholt sich nach einer Regel, die dieser Editor nicht darstellen kann; sie bleibt erhalten, bis Sie die Wiederholung ändern.</translation></message>
     <message id="ALERT"><source>Alert</source><translation>Hinweis</translation></message>
-    <message id="NONE"><source>None</source><translation>Ohne</translation></message>
-    <message id="AT_TIME_OF_EVENT"><source>At time of event</source><translation>Zum Zeitpunkt des Ereignisses</translation></message>
+    <message id="NONE"><source>None</source><translation>Keine</translation></message>
+    <message id="AT_TIME_OF_EVENT"><source>At time of event</source><translation>Zum Beginn</translation></message>
     <message id="5M"><source>5 minutes before</source><translation>5 Minuten vorher</translation></message>
     <message id="10M"><source>10 minutes before</source><translation>10 Minuten vorher</translation></message>
     <message id="15M"><source>15 minutes before</source><translation>15 Minuten vorher</translation></message>
@@ -130,5 +129,6 @@
     <message id="2D"><source>2 days before</source><translation>2 Tage vorher</translation></message>
     <message id="1W"><source>1 week before</source><translation>1 Woche vorher</translation></message>
     <message id="RECURRENCE_DAY_FROM_END" numerus="yes"><source>day %n from the end of the month</source><translation><numerusform>letzten Tag</numerusform><numerusform>%n.-letzten Tag</numerusform></translation></message>
+    <message id="CUSTOM"><source>Custom</source><translation>Eigene</translation></message>
 </context>
 </TS>

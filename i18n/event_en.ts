@@ -84,7 +84,6 @@
     <message id="EVERY_MONTH"><source>Every Month</source><translation>Every Month</translation></message>
     <message id="EVERY_2_MONTHS"><source>Every 2 Months</source><translation>Every 2 Months</translation></message>
     <message id="EVERY_YEAR"><source>Every Year</source><translation>Every Year</translation></message>
-    <message id="CUSTOM"><source>Custom</source><translation>Custom</translation></message>
     <message id="RECURRENCE"><source>Recurrence</source><translation>Recurrence</translation></message>
     <message id="FREQUENCY"><source>Frequency</source><translation>Frequency</translation></message>
     <message id="DAILY"><source>Daily</source><translation>Daily</translation></message>
@@ -130,5 +129,6 @@
     <message id="2D"><source>2 days before</source><translation>2 days before</translation></message>
     <message id="1W"><source>1 week before</source><translation>1 week before</translation></message>
     <message id="RECURRENCE_DAY_FROM_END" numerus="yes"><source>day %n from the end of the month</source><translation><numerusform>last day</numerusform><numerusform>day %n from the end</numerusform></translation></message>
+    <message id="CUSTOM"><source>Custom</source><translation>Custom</translation></message>
 </context>
 </TS>

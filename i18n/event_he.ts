@@ -71,7 +71,6 @@
     <message id="EVERY_MONTH"><source>Every Month</source><translation>כל חודש</translation></message>
     <message id="EVERY_2_MONTHS"><source>Every 2 Months</source><translation>כל חודשיים</translation></message>
     <message id="EVERY_YEAR"><source>Every Year</source><translation>כל שנה</translation></message>
-    <message id="CUSTOM"><source>Custom</source><translation>מותאם אישית</translation></message>
     <message id="RECURRENCE"><source>Recurrence</source><translation>חזרתיות</translation></message>
     <message id="FREQUENCY"><source>Frequency</source><translation>תדירות</translation></message>
     <message id="DAILY"><source>Daily</source><translation>יומי</translation></message>
@@ -117,5 +116,6 @@
     <message id="2D"><source>2 days before</source><translation>יומיים לפני</translation></message>
     <message id="1W"><source>1 week before</source><translation>שבוע לפני</translation></message>
     <message id="RECURRENCE_DAY_FROM_END" numerus="yes"><source>day %n from the end of the month</source><translation><numerusform>היום האחרון</numerusform><numerusform>היום ה־%n מהסוף</numerusform><numerusform>היום ה־%n מהסוף</numerusform></translation></message>
+    <message id="CUSTOM"><source>Custom</source><translation>מותאם אישית</translation></message>
 </context>
 </TS>

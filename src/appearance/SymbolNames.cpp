@@ -53,6 +53,13 @@ const QHash<QString, char16_t>& table()
         {QStringLiteral("chevron.left"), 0xe5cb},                     // chevron_left
         {QStringLiteral("chevron.right"), 0xe5cc},                    // chevron_right
         {QStringLiteral("xmark"), 0xe5cd},                            // close
+        {QStringLiteral("folder"), 0xe2c7},                           // folder
+        {QStringLiteral("folder.badge.plus"), 0xe2cc},                // create_new_folder
+        {QStringLiteral("trash"), 0xe872},                            // delete
+        {QStringLiteral("envelope"), 0xe0be},                         // email
+        {QStringLiteral("pencil"), 0xe3c9},                           // edit
+        {QStringLiteral("chevron.up.chevron.down"), 0xe5d7},          // unfold_more
+        {QStringLiteral("desktopcomputer"), 0xe30a},                  // computer
     };
     return map;
 }

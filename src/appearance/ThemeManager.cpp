@@ -144,8 +144,7 @@ ThemeManager::ThemeManager(const ColorAssets& assets)
     image(Theme::lightRainbow, "Rainbow", "Theme Rainbow", header(15, 37, 0, 240, A::topTrailing, 0), light, true, false, true);
     image(Theme::lightSunny, "Sunny", "Theme Sunny", header(45, 10, 0, 130, A::bottomTrailing, 20), light, true, false, false);
     image(Theme::lightSpots, "Light Spots", "Theme Light Spots", none, light, true, false, false);
-    // Winter carries the same name key as Sunny.
-    image(Theme::lightWinter, "Sunny", "Theme Winter", header(65, 47, 0, 60, A::bottomTrailing, -5), light, true, false, true);
+    image(Theme::lightWinter, "Winter", "Theme Winter", header(65, 47, 0, 60, A::bottomTrailing, -5), light, true, false, true);
     image(Theme::lightCherryBlossom, "Cherry Blossom", "Theme Cherry Blossom", header(65, 47, 0, 100, A::bottomTrailing, -5), light, true, false, true);
     image(Theme::lightTreePattern, "Light Symmetry", "Theme Light Tree Pattern", none, light, true, false, false);
     image(Theme::lightPaint, "Paint", "Theme Paint", header(-45, 17, 0, 230, A::bottomTrailing, 12), light, true, false, false);

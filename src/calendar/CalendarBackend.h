@@ -42,6 +42,13 @@ public:
     virtual QString newItemName(const Calendar& calendar, const QByteArray& uid) const = 0;
     /// Creates the calendar (when it has no identifier yet) or updates its title and colour.
     virtual StoreResult saveCalendar(Calendar& calendar) = 0;
+    /// Deletes a calendar: its items and the metadata the store writes, and its folder when
+    /// nothing else is left in it. Files the store did not write stay where they are.
+    virtual StoreResult removeCalendar(const Calendar& calendar)
+    {
+        return StoreError{StoreError::Kind::ReadOnly,
+                          QStringLiteral("calendars of %1 cannot be deleted here").arg(calendar.title)};
+    }
     virtual bool isWritable() const = 0;
     /// Folders to watch for changes by other programs.
     virtual QStringList watchPaths() const = 0;

@@ -741,12 +741,19 @@ StoreResult EventStore::saveCalendar(const CalendarPtr& calendar)
         return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("no calendar access")};
     if (!calendar)
         return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("no calendar")};
-    CalendarBackend* backend = d->localBackend;
-    for (const auto& b : d->backends)
-        if (calendar->source && b->source()->sourceIdentifier == calendar->source->sourceIdentifier)
-            backend = b.get();
+    CalendarBackend* backend = d->backendFor(*calendar);
     if (!backend->isWritable())
         return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("the source cannot be changed")};
+    const QString title = calendar->title.trimmed();
+    if (title.isEmpty())
+        return StoreError{StoreError::Kind::InvalidEvent, QStringLiteral("a calendar needs a name")};
+    for (const CalendarDataPtr& c : d->current()->calendars) {
+        const Calendar& other = *c->calendar;
+        if (c->backend == backend && other.calendarIdentifier != calendar->calendarIdentifier
+            && other.title.trimmed().compare(title, Qt::CaseInsensitive) == 0)
+            return StoreError{StoreError::Kind::Conflict, QStringLiteral("a calendar named %1 exists").arg(title)};
+    }
+    calendar->title = title;
     StoreResult r = backend->saveCalendar(*calendar);
     if (succeeded(r)) {
         d->reload();
@@ -754,6 +761,38 @@ StoreResult EventStore::saveCalendar(const CalendarPtr& calendar)
         emit storeChanged();
     }
     return r;
+}
+
+StoreResult EventStore::removeCalendar(const CalendarPtr& calendar)
+{
+    if (d->authorization != FullAccess)
+        return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("no calendar access")};
+    if (!calendar || !calendarWithIdentifier(calendar->calendarIdentifier))
+        return StoreError{StoreError::Kind::NotFound, QStringLiteral("no such calendar")};
+    CalendarBackend* backend = d->backendFor(*calendar);
+    if (!backend->isWritable() || !calendar->allowsContentModifications)
+        return StoreError{StoreError::Kind::ReadOnly, QStringLiteral("the source cannot be changed")};
+    StoreResult r = backend->removeCalendar(*calendar);
+    // Even a partly failed removal changed the folder: show what is left.
+    d->reload();
+    d->updateWatches();
+    emit storeChanged();
+    return r;
+}
+
+QString EventStore::localRoot() const
+{
+    return d->options.localRoot.isEmpty() ? defaultLocalRoot() : d->options.localRoot;
+}
+
+int EventStore::eventCount(const CalendarPtr& calendar) const
+{
+    if (!calendar)
+        return 0;
+    for (const CalendarDataPtr& c : d->current()->calendars)
+        if (c->calendar->calendarIdentifier == calendar->calendarIdentifier)
+            return int(c->items.size());
+    return 0;
 }
 
 void EventStore::refreshSourcesIfNecessary()

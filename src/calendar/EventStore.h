@@ -70,6 +70,9 @@ public:
     /// The default cache folder: $XDG_CACHE_HOME/quillora/store.
     static QString defaultCacheFolder();
 
+    /// The folder of the calendars on this device.
+    QString localRoot() const;
+
     int authorizationStatus() const;
     /// Opens the sources; `done(granted)` is called later on the main thread.
     void requestFullAccess(std::function<void(bool granted)> done);
@@ -102,8 +105,16 @@ public:
 
     EventPtr newEvent() const;
     CalendarPtr newCalendar() const;
-    /// Creates or updates a calendar (folder and metadata) on a writable source.
+    /// Creates or updates a calendar (folder and metadata) on a writable source. Refuses an
+    /// empty title and a title another calendar of the same source already has (compared
+    /// without regard to case).
     StoreResult saveCalendar(const CalendarPtr& calendar);
+    /// Deletes a calendar of a writable source with all its events. Of its folder only the
+    /// event files and the calendar's name and colour go; other files and the folder that
+    /// still holds them stay.
+    StoreResult removeCalendar(const CalendarPtr& calendar);
+    /// How many stored events (items, each with its repetitions) a calendar holds.
+    int eventCount(const CalendarPtr& calendar) const;
 
     /// Re-reads sources that changed on disk; a change notification follows if anything did.
     void refreshSourcesIfNecessary();

@@ -137,6 +137,15 @@ struct EventStore::Private {
     QTimer* debounce = nullptr;
     QTimer* poll = nullptr;
 
+    /// The backend that holds `calendar` (the local one for a calendar without a source).
+    CalendarBackend* backendFor(const Calendar& calendar) const
+    {
+        for (const auto& b : backends)
+            if (calendar.source && b->source()->sourceIdentifier == calendar.source->sourceIdentifier)
+                return b.get();
+        return localBackend;
+    }
+
     StoreSnapshotPtr current() const
     {
         QMutexLocker lock(&snapshotMutex);

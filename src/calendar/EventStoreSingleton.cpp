@@ -100,6 +100,17 @@ void EventStoreSingleton::setDefaultCalendar(const CalendarPtr& calendar)
         m_settings->setDefaultCalendarId(calendar->calendarIdentifier);
 }
 
+QString EventStoreSingleton::defaultCalendarIdentifier() const
+{
+    const CalendarPtr c = defaultCalendar();
+    return c ? c->calendarIdentifier : QString();
+}
+
+void EventStoreSingleton::setDefaultCalendarIdentifier(const QString& calendarIdentifier)
+{
+    setDefaultCalendar(m_store->calendarWithIdentifier(calendarIdentifier));
+}
+
 QHash<QString, QList<CalendarPtr>> EventStoreSingleton::calendarsBySource(bool onlyWritable) const
 {
     return groupBySource(m_store->calendars(), onlyWritable);

@@ -23,6 +23,10 @@ class Settings;
 class EventStoreSingleton : public QObject {
     Q_OBJECT
     Q_PROPERTY(int authorizationStatus READ authorizationStatus NOTIFY authorizationStatusChanged)
+    /// Identifier of `defaultCalendar()` ("" when there is none); writing an identifier the
+    /// store does not know changes nothing.
+    Q_PROPERTY(QString defaultCalendarIdentifier READ defaultCalendarIdentifier WRITE setDefaultCalendarIdentifier
+                   NOTIFY defaultCalendarChanged)
 
 public:
     /// `options.extraVdirRoots` are this run's roots (--vdir); the "vdirRoots" setting adds to
@@ -47,6 +51,8 @@ public:
     /// The chosen calendar for new events; else, with full access, the store's default.
     CalendarPtr defaultCalendar() const;
     void setDefaultCalendar(const CalendarPtr& calendar);
+    QString defaultCalendarIdentifier() const;
+    void setDefaultCalendarIdentifier(const QString& calendarIdentifier);
     /// The store's calendars (only writable ones when `onlyWritable`), grouped by source
     /// title, each group sorted by lower-cased title.
     QHash<QString, QList<CalendarPtr>> calendarsBySource(bool onlyWritable) const;

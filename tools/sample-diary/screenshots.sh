@@ -126,3 +126,11 @@ for theme in lightPage darkSpace customColor; do
             --open-alerts sample-invitation
     done
 done
+# The settings tab in the dynamic, the white, the custom-colour and a dark picture theme; the
+# sample diary's folder shows among the calendar folders.
+for theme in dynamicDefault lightPage customColor darkSpace; do
+    for size in $phone $tablet; do
+        shot "settings-$theme-$size" settings $size $theme
+    done
+done
+shot "settings-dynamicDefault-$tablet-de_DE" settings $tablet dynamicDefault --locale de_DE

@@ -57,6 +57,7 @@ Item {
                 case TabEnum.weekView: return weekTab
                 case TabEnum.dayView: return dayTab
                 case TabEnum.search: return searchTab
+                case TabEnum.settings: return settingsTab
                 default: return emptyTab
                 }
             }
@@ -82,6 +83,10 @@ Item {
     Component {
         id: searchTab
         EventSearchView {}
+    }
+    Component {
+        id: settingsTab
+        SettingsView {}
     }
     Component {
         id: emptyTab

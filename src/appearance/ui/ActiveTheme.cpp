@@ -1,5 +1,7 @@
 #include "ActiveTheme.h"
 
+#include "appearance/FormBackground.h"
+
 #include "DesktopAppearance.h"
 #include "ImageDimensionCacheSingleton.h"
 #include "ThemedImageProvider.h"
@@ -177,6 +179,24 @@ QVariantMap ActiveTheme::themeRecord(const QString& rawValue) const
         {QStringLiteral("rightPagePicture"), pictureUrl(d.pictureName(QStringLiteral(" Right")), pastel, dark)},
         {QStringLiteral("headerPicture"), pictureUrl(d.pictureName(QStringLiteral(" Header Image")), pastel, dark)},
     };
+}
+
+QColor ActiveTheme::formBackgroundColor() const
+{
+    return color(::formBackgroundColor(m_record, m_custom));
+}
+
+QStringList ActiveTheme::themesOfMode(const QString& mode)
+{
+    for (ThemeMode m : {ThemeMode::plain, ThemeMode::light, ThemeMode::dark})
+        if (themeModeName(m) == mode)
+            return ::themesOfMode(m);
+    return {};
+}
+
+int ActiveTheme::themeGridColumns(double gridWidth)
+{
+    return ::themeGridColumns(gridWidth);
 }
 
 QStringList ActiveTheme::catalogue() const

@@ -71,6 +71,8 @@ class ActiveTheme : public QObject {
     /// Plain fill of the screen background: the page colour (the custom background colour
     /// for the custom theme), or the picture fallback for themes with a picture.
     Q_PROPERTY(QColor backgroundFillColor READ backgroundFillColor NOTIFY changed)
+    /// Background of settings-like forms (the settings screen, the theme selection column).
+    Q_PROPERTY(QColor formBackgroundColor READ formBackgroundColor NOTIFY changed)
     /// Width / height of the left-page picture, learned once per picture.
     Q_PROPERTY(qreal leftPageAspectRatio READ leftPageAspectRatio NOTIFY changed)
 
@@ -122,6 +124,7 @@ public:
     QUrl thumbnailPicture() const { return themePicture(QStringLiteral(" Thumbnail"), false); }
     QColor pictureFallbackColor() const;
     qreal leftPageAspectRatio() const;
+    QColor formBackgroundColor() const;
     QColor backgroundFillColor() const
     {
         return m_record.pageBackgroundImageName.isEmpty() ? pageBackgroundColor() : pictureFallbackColor();
@@ -142,6 +145,11 @@ public:
     Q_INVOKABLE QVariantMap themeRecord(const QString& rawValue) const;
     /// The raw values of the 33 themes in catalogue order.
     Q_INVOKABLE QStringList catalogue() const;
+    /// The raw values of the themes whose mode is `mode` ("plain", "light", "dark"), in
+    /// catalogue order.
+    Q_INVOKABLE static QStringList themesOfMode(const QString& mode);
+    /// Columns of a theme thumbnail grid of this width.
+    Q_INVOKABLE static int themeGridColumns(double gridWidth);
 
     static QColor toQColor(const Rgba& c);
     static Rgba fromQColor(const QColor& c);

@@ -646,6 +646,29 @@ StoreResult VdirSource::saveCalendar(Calendar& calendar)
     return {};
 }
 
+StoreResult VdirSource::removeCalendar(const Calendar& calendar)
+{
+    const QString folder = folderOf(calendar);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return StoreError{StoreError::Kind::NotFound, QStringLiteral("no calendar folder %1").arg(calendar.calendarIdentifier)};
+    QDir dir(folder);
+    // Only what the store itself writes goes: event files and the name and colour. Anything
+    // else (notes, another program's files, subfolders) is the user's and stays.
+    QStringList ours = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    ours.removeIf([](const QString& name) {
+        return !isItemName(name) && name != QLatin1String("displayname") && name != QLatin1String("color");
+    });
+    for (const QString& name : std::as_const(ours)) {
+        const QString path = dir.filePath(name);
+        if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+            return storeError(FileWriteError::fromErrno(errno, path));
+    }
+    // The folder itself goes only when nothing is left in it; the root never goes.
+    if (folder != m_root)
+        ::rmdir(QFile::encodeName(folder).constData());
+    return {};
+}
+
 bool VdirSource::isWritable() const
 {
     return ::access(QFile::encodeName(m_root).constData(), W_OK) == 0;

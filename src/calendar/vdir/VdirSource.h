@@ -28,6 +28,7 @@ public:
     StoreResult removeItem(const Calendar& calendar, const QString& name, const FileStamp& expected) override;
     QString newItemName(const Calendar& calendar, const QByteArray& uid) const override;
     StoreResult saveCalendar(Calendar& calendar) override;
+    StoreResult removeCalendar(const Calendar& calendar) override;
     bool isWritable() const override;
     QStringList watchPaths() const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/FormLayout.h"
 #include "util/SizeClasses.h"
 
 #include <QObject>
@@ -18,4 +19,6 @@ public:
     Q_INVOKABLE static bool verticalCompact(double height) { return SizeClasses::verticalCompact(height); }
     Q_INVOKABLE static bool bothRegular(double width, double height) { return SizeClasses::bothRegular(width, height); }
     Q_INVOKABLE static bool bothCompact(double width, double height) { return SizeClasses::bothCompact(width, height); }
+    /// A settings-like screen of this width frames its content column with dividers.
+    Q_INVOKABLE static bool showsFormDividers(double width) { return FormLayout::showsDividers(width); }
 };

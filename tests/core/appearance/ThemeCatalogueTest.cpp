@@ -66,7 +66,7 @@ TEST(ThemeCatalogue, ImageThemeRecords)
         {Theme::lightRainbow, "Rainbow", "Theme Rainbow", L, true, false, true, true},
         {Theme::lightSunny, "Sunny", "Theme Sunny", L, true, false, false, true},
         {Theme::lightSpots, "Light Spots", "Theme Light Spots", L, true, false, false, false},
-        {Theme::lightWinter, "Sunny", "Theme Winter", L, true, false, true, true},
+        {Theme::lightWinter, "Winter", "Theme Winter", L, true, false, true, true},
         {Theme::lightCherryBlossom, "Cherry Blossom", "Theme Cherry Blossom", L, true, false, true, true},
         {Theme::lightTreePattern, "Light Symmetry", "Theme Light Tree Pattern", L, true, false, false, false},
         {Theme::lightPaint, "Paint", "Theme Paint", L, true, false, false, true},

@@ -1,0 +1,61 @@
+import QtQuick
+import Quillora
+
+// The calendars on this computer: one row per calendar (its colour, name and number of
+// events) that opens the calendar sheet to rename, recolour or delete it, and a row that
+// opens the sheet to create a new one.
+SettingsSection {
+    id: section
+    objectName: "localCalendarsSection"
+    title: qsTrId("ON_THIS_COMPUTER")
+    readonly property alias controller: calendars
+    readonly property alias sheet: sheet
+
+    CalendarSettingsController { id: calendars }
+
+    Repeater {
+        model: calendars.localCalendars
+        delegate: SettingsRow {
+            id: calendarRow
+            required property var modelData
+            objectName: "localCalendar_" + modelData.title
+            label: modelData.title
+            accessibleName: modelData.title + ", " + qsTrId("EVENT_COUNT", modelData.eventCount)
+            activatable: true
+            chevron: true
+            onActivated: sheet.openFor(modelData)
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: calendarRow.modelData.color
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("EVENT_COUNT", calendarRow.modelData.eventCount)
+                    color: section.colors.secondaryLabel
+                    ScaledFont.size: 15
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+    SettingsRow {
+        objectName: "newCalendarRow"
+        icon: "plus"
+        label: qsTrId("NEW_CALENDAR")
+        labelColor: section.colors.accent
+        activatable: true
+        separator: false
+        onActivated: sheet.openForNew()
+    }
+
+    CalendarEditSheet {
+        id: sheet
+        controller: calendars
+    }
+}
