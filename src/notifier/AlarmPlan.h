@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calendar/Event.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class EventStore;
+
+/// One firing of one alarm: an alarm of an event (or of one occurrence of a series) at one
+/// instant. A repeating alarm (REPEAT/DURATION) fires several times, each its own firing.
+struct AlarmFiring {
+    QDateTime fireDate; ///< UTC
+    /// Names this firing across runs: the event, the occurrence and the instant. When the
+    /// event's time changes, its alarms become new firings that fire again at the new time.
+    QString key;
+    EventPtr event;
+};
+
+/// Which alarms of the store fire when.
+class AlarmPlan {
+public:
+    /// How far before its event's start, or after its start or end, an alarm is looked for.
+    static constexpr qint64 longestLeadSecs = 28 * 86400;
+    static constexpr qint64 longestLagSecs = 7 * 86400;
+
+    /// The firings in [from, to) of every calendar's events, in time order (then by title).
+    /// Cancelled events and hidden placeholder alarms are left out. An alarm without ACTION
+    /// or TRIGGER is skipped and reported once per run on the standard error.
+    QList<AlarmFiring> firings(const EventStore& store, const QDateTime& from, const QDateTime& to);
+
+    /// `--list`: one line per firing in [from, to): the alarm's local time, the event's start
+    /// as `quillora agenda` prints it, and the title, tab-separated.
+    QStringList listLines(const EventStore& store, const QDateTime& from, const QDateTime& to);
+
+    static QString keyOf(const Event& event, const QDateTime& fireDate);
+
+private:
+    bool usable(const Event& event, int alarmIndex);
+
+    QSet<QString> m_reported;
+};
