@@ -80,7 +80,7 @@ TEST_F(NotifierFixture, ASnoozeOutlivesARestart)
     EXPECT_EQ(shownAfterSettling(), 2);
 }
 
-TEST_F(NotifierFixture, EditingTheEventsTimeMovesItsAlarmAndRemovingTheFileCancelsIt)
+TEST_F(NotifierFixture, EditingTheEventsTimeMovesItsAlarmAndDamagingOrRemovingTheFileCancelsIt)
 {
     const QString path = writeEvent(QStringLiteral("meeting.ics"), meeting("20260506T100000"));
     openStore();
@@ -96,12 +96,17 @@ TEST_F(NotifierFixture, EditingTheEventsTimeMovesItsAlarmAndRemovingTheFileCance
     ASSERT_TRUE(waitForShown(1));
     EXPECT_TRUE(server->shown.first().body.contains(QStringLiteral("11:00")));
 
-    writeEvent(QStringLiteral("meeting.ics"), meeting("20260506T140000"));
-    ASSERT_TRUE(waitForStoreChange(*store));
-    ASSERT_EQ(notifier->nextWakeUp(), at(QStringLiteral("13:45")));
-    QFile::remove(path);
+    // A damaged file (cut off in the middle) holds no alarm; nor does a removed one.
+    writeEvent(QStringLiteral("meeting.ics"), meeting("20260506T140000").left(150));
     ASSERT_TRUE(waitForStoreChange(*store));
     setNow(QStringLiteral("13:45"));
+    EXPECT_EQ(shownAfterSettling(), 1);
+    writeEvent(QStringLiteral("meeting.ics"), meeting("20260506T150000"));
+    ASSERT_TRUE(waitForStoreChange(*store));
+    ASSERT_EQ(notifier->nextWakeUp(), at(QStringLiteral("14:45")));
+    QFile::remove(path);
+    ASSERT_TRUE(waitForStoreChange(*store));
+    setNow(QStringLiteral("14:45"));
     EXPECT_EQ(shownAfterSettling(), 1);
 }
 
