@@ -34,7 +34,7 @@ AlarmNotifier::AlarmNotifier(EventStoreSingleton* store, const QString& statePat
     , m_opener(openInQuillora)
 {
     connect(m_store, &EventStoreSingleton::storeChanged, this, &AlarmNotifier::replan);
-    connect(m_timer, &WallClockTimer::timeout, this, &AlarmNotifier::replan);
+    connect(m_timer, &WallClockTimer::timeout, this, &AlarmNotifier::wakeUp);
     connect(m_timer, &WallClockTimer::clockChanged, this, &AlarmNotifier::replan);
     connect(&Clock::instance(), &Clock::fixedNowChanged, this, &AlarmNotifier::replan);
     connect(m_notifications, &DesktopNotifications::openRequested, this, &AlarmNotifier::open);
@@ -47,6 +47,14 @@ void AlarmNotifier::start()
 {
     m_state.load();
     m_started = true;
+    replan();
+}
+
+void AlarmNotifier::wakeUp()
+{
+    // Folder watching misses files edited in place; look at them once now, when it matters,
+    // instead of on a timer between alarms.
+    m_store->eventStore()->refreshSourcesIfNecessary();
     replan();
 }
 

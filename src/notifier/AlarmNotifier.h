@@ -64,6 +64,8 @@ private:
 
     /// Whether the event of a snoozed notification is still in the calendars.
     bool stillExists(const QString& eventIdentifier, const QDateTime& occurrenceStart) const;
+    /// The timer's end: catches up with files edited in place, then plans.
+    void wakeUp();
     void show(const QString& key, const Shown& shown);
     void open(const QString& key);
     void snooze(const QString& key);

@@ -96,7 +96,10 @@ int main(int argc, char** argv)
     }
     SettingsSuite suite(SettingsSuite::defaultFilePath());
     Settings settings(&suite);
-    const EventStore::Options options = EventStoreSingleton::userOptions(cl->vdirRoots);
+    EventStore::Options options = EventStoreSingleton::userOptions(cl->vdirRoots);
+    // No re-examining of files on a timer: between alarms the notifier sleeps. Folder
+    // watching reports new, replaced and removed files; the rest is checked at each alarm.
+    options.refreshIntervalMs = 0;
     QElapsedTimer opening;
     opening.start();
     EventStoreSingleton store(options, &settings);
