@@ -24,7 +24,7 @@ struct CommandLine {
     int agendaDays = 1;              ///< agenda --days
     bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
     std::optional<double> midTurn;   ///< --mid-turn FRACTION: a screenshot caught mid-turn
-    QString openEventUid;            ///< --open-event UID: a screenshot with that event's dialog open
+    QString openEventUid;            ///< --open-event UID: the app or a screenshot with that event's dialog open
 
     static QString usage();
     /// Parses `args` (without the program name). On a mistake returns nothing and sets `error`.

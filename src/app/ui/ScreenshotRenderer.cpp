@@ -1,5 +1,6 @@
 #include "app/ui/ScreenshotRenderer.h"
 
+#include "app/ui/EventDialogOpener.h"
 #include "calendar/Event.h"
 #include "calendar/EventStoreSingleton.h"
 #include "pages/ui/DayEventsModel.h"
@@ -83,34 +84,9 @@ bool ScreenshotRenderer::holdMidTurn()
     return true;
 }
 
-namespace {
-// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`.
-bool openDialogIn(QQuickItem* item, const QString& uid)
-{
-    if (!item->isVisible())
-        return false;
-    const auto* model = item->property("rowsModel").value<DayEventsModel*>();
-    if (model && item->metaObject()->indexOfMethod("openEventDialog(QVariant)") >= 0) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QVariant event = model->data(model->index(row), DayEventsModel::EventRole);
-            const EventPtr e = event.value<EventPtr>();
-            // A vdir item is named after its UID.
-            if (e && (e->eventIdentifier == uid || QFileInfo(e->eventIdentifier).completeBaseName() == uid))
-                return QMetaObject::invokeMethod(item, "openEventDialog", Q_ARG(QVariant, event));
-        }
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (openDialogIn(child, uid))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 bool ScreenshotRenderer::openEventDialog()
 {
-    return openDialogIn(m_window->contentItem(), m_openEventUid);
+    return EventDialogOpener::openIn(m_window->contentItem(), m_openEventUid);
 }
 
 void ScreenshotRenderer::poll()
