@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -47,7 +48,10 @@ void AlarmNotifier::start()
 {
     m_state.load();
     m_started = true;
-    replan();
+    // The alarms Quillora itself offers are armed at once; alarms set weeks before their
+    // event are looked for right after, so a start never waits for them.
+    plan(AlarmPlan::Reach::Near);
+    QTimer::singleShot(0, this, &AlarmNotifier::replan);
 }
 
 void AlarmNotifier::wakeUp()
@@ -58,14 +62,14 @@ void AlarmNotifier::wakeUp()
     replan();
 }
 
-void AlarmNotifier::replan()
+void AlarmNotifier::plan(AlarmPlan::Reach reach)
 {
     if (!m_started)
         return;
     const QDateTime now = Clock::now().toUTC();
     const QDateTime missedFrom = now.addSecs(-missedLimitSecs);
     const QDateTime planEnd = now.addSecs(planAheadSecs);
-    const QList<AlarmFiring> firings = m_plan.firings(*m_store->eventStore(), missedFrom, planEnd);
+    const QList<AlarmFiring> firings = m_plan.firings(*m_store->eventStore(), missedFrom, planEnd, reach);
 
     bool changed = false;
     QDateTime next = planEnd;

@@ -40,7 +40,7 @@ public:
     void start();
     /// Shows what is due and arms the timer for the next alarm (after a resume, a clock
     /// change, a store change).
-    void replan();
+    void replan() { plan(AlarmPlan::Reach::Full); }
 
     /// When the timer is armed for; invalid before `start`.
     QDateTime nextWakeUp() const { return m_nextWakeUp; }
@@ -64,6 +64,7 @@ private:
 
     /// Whether the event of a snoozed notification is still in the calendars.
     bool stillExists(const QString& eventIdentifier, const QDateTime& occurrenceStart) const;
+    void plan(AlarmPlan::Reach reach);
     /// The timer's end: catches up with files edited in place, then plans.
     void wakeUp();
     void show(const QString& key, const Shown& shown);

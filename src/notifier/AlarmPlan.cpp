@@ -32,10 +32,11 @@ bool AlarmPlan::usable(const Event& event, int alarmIndex)
     return false;
 }
 
-QList<AlarmFiring> AlarmPlan::firings(const EventStore& store, const QDateTime& from, const QDateTime& to)
+QList<AlarmFiring> AlarmPlan::firings(const EventStore& store, const QDateTime& from, const QDateTime& to, Reach reach)
 {
-    const QList<EventPtr> events =
-        store.events(from.addSecs(-longestLagSecs), to.addSecs(longestLeadSecs), store.calendars());
+    // The cost is in the events of the window, so the first look at start-up stays short.
+    const qint64 lead = reach == Reach::Near ? nearLeadSecs : longestLeadSecs;
+    const QList<EventPtr> events = store.events(from.addSecs(-longestLagSecs), to.addSecs(lead), store.calendars());
     QList<AlarmFiring> out;
     for (const EventPtr& event : events) {
         if (!event || event->status == Event::Status::Canceled)

@@ -23,14 +23,23 @@ struct AlarmFiring {
 /// Which alarms of the store fire when.
 class AlarmPlan {
 public:
-    /// How far before its event's start, or after its start or end, an alarm is looked for.
-    static constexpr qint64 longestLeadSecs = 28 * 86400;
-    static constexpr qint64 longestLagSecs = 7 * 86400;
+    /// How far before its event's start an alarm is looked for: the alerts Quillora offers
+    /// reach a week (plus a day for all-day events); other programs' alarms up to five weeks.
+    static constexpr qint64 nearLeadSecs = 8 * 86400;
+    static constexpr qint64 longestLeadSecs = 35 * 86400;
+    /// How long after its event has ended an alarm is looked for.
+    static constexpr qint64 longestLagSecs = 2 * 86400;
+
+    enum class Reach {
+        Near, ///< alarms up to `nearLeadSecs` before their event: a quick first look
+        Full, ///< alarms up to `longestLeadSecs` before their event
+    };
 
     /// The firings in [from, to) of every calendar's events, in time order (then by title).
     /// Cancelled events and hidden placeholder alarms are left out. An alarm without ACTION
     /// or TRIGGER is skipped and reported once per run on the standard error.
-    QList<AlarmFiring> firings(const EventStore& store, const QDateTime& from, const QDateTime& to);
+    QList<AlarmFiring> firings(const EventStore& store, const QDateTime& from, const QDateTime& to,
+                               Reach reach = Reach::Full);
 
     /// `--list`: one line per firing in [from, to): the alarm's local time, the event's start
     /// as `quillora agenda` prints it, and the title, tab-separated.

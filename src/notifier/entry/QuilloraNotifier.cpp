@@ -16,7 +16,9 @@
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <unistd.h>
 
@@ -100,6 +102,9 @@ int main(int argc, char** argv)
     // No re-examining of files on a timer: between alarms the notifier sleeps. Folder
     // watching reports new, replaced and removed files; the rest is checked at each alarm.
     options.refreshIntervalMs = 0;
+    // A cache is only valid for the program that wrote it; the app and the notifier run side
+    // by side, so each keeps its own instead of making the other's stale at every start.
+    options.cacheFolder = QFileInfo(options.cacheFolder).dir().filePath(QStringLiteral("notifier-store"));
     QElapsedTimer opening;
     opening.start();
     EventStoreSingleton store(options, &settings);

@@ -145,3 +145,14 @@ TEST_F(NotifierFixture, AMissedAlarmIsShownOnceAfterARestartIfLessThanADayOld)
     restartNotifier();
     EXPECT_EQ(shownAfterSettling(), 1);
 }
+
+TEST_F(NotifierFixture, AnAlarmWeeksBeforeItsEventIsArmedSoonAfterTheStart)
+{
+    writeEvent(QStringLiteral("conference.ics"), meeting("20260520T100000", "-P14D"));
+    openStore();
+    startNotifier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier->nextWakeUp() == at(QStringLiteral("10:00")); }, 3000));
+    setNow(QStringLiteral("10:00"));
+    ASSERT_TRUE(waitForShown(1));
+    EXPECT_TRUE(server->shown.first().body.contains(QStringLiteral("May 20"))) << server->shown.first().body.toStdString();
+}

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                  event("holiday", "DTSTART;VALUE=DATE:20260507\r\nDTEND;VALUE=DATE:20260508\r\n"
                                   + alarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15H\r\n")),
                  {"2026-05-06 09:00\t2026-05-07\tholiday"}},
+        PlanCase{"twoWeeksBefore",
+                 event("conference", "DTSTART;TZID=Europe/Berlin:20260520T100000\r\nDTEND;TZID=Europe/Berlin:20260520T170000\r\n"
+                                     + alarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-P14D\r\n")),
+                 {"2026-05-06 10:00\t2026-05-20 10:00\tconference"}},
         PlanCase{"withoutAction",
                  event("noaction", tenToEleven + alarm("DESCRIPTION:x\r\nTRIGGER:-PT30M\r\n")
                                        + alarm("ACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\n")),
