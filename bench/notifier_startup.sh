@@ -1,7 +1,7 @@
 #!/bin/bash
 # Start-up of `quillora-notifier` on the benchmark's 10,000 generated events (a third with an
 # alarm, series among them) with a valid cache: the store's open time, the time from the
-# program's start to its first armed timer, and its resident memory then, as medians of
+# program's start to its first armed timer, and its resident memory once settled, as medians of
 # several runs on a private session bus. `quillora agenda` on the same files (the store's
 # open plus one day's query, as a whole process) is timed beside it.
 #   bench/notifier_startup.sh BUILD_DIR [RUNS]
@@ -46,7 +46,7 @@ notifier_proc, agenda_proc = (med([r[i] for r in proc]) for i in range(2))
 print(f"runs: {len(own)}")
 print(f"store open (in the notifier)              {store:8.1f} ms")
 print(f"start to first armed timer                {armed:8.1f} ms   {armed / store:.2f} x the store's open (target <= 1.5)")
-print(f"resident memory when armed                {rss:8.1f} MB   (target <= 30)")
+print(f"resident memory when settled              {rss:8.1f} MB   (target <= 30)")
 print(f"whole process: quillora-notifier          {notifier_proc:8.1f} ms")
 print(f"whole process: quillora agenda (one day)  {agenda_proc:8.1f} ms   notifier / agenda {notifier_proc / agenda_proc:.2f}")
 PY

@@ -36,7 +36,8 @@ QList<AlarmFiring> AlarmPlan::firings(const EventStore& store, const QDateTime& 
 {
     // The cost is in the events of the window, so the first look at start-up stays short.
     const qint64 lead = reach == Reach::Near ? nearLeadSecs : longestLeadSecs;
-    const QList<EventPtr> events = store.events(from.addSecs(-longestLagSecs), to.addSecs(lead), store.calendars());
+    const qint64 lag = reach == Reach::Near ? 0 : longestLagSecs;
+    const QList<EventPtr> events = store.events(from.addSecs(-lag), to.addSecs(lead), store.calendars());
     QList<AlarmFiring> out;
     for (const EventPtr& event : events) {
         if (!event || event->status == Event::Status::Canceled)

@@ -23,15 +23,15 @@ struct AlarmFiring {
 /// Which alarms of the store fire when.
 class AlarmPlan {
 public:
-    /// How far before its event's start an alarm is looked for: the alerts Quillora offers
-    /// reach a week (plus a day for all-day events); other programs' alarms up to five weeks.
-    static constexpr qint64 nearLeadSecs = 8 * 86400;
-    static constexpr qint64 longestLeadSecs = 35 * 86400;
+    /// How far before its event's start an alarm is looked for: at first the usual reminders
+    /// (up to two days, plus a day for all-day events), then up to two weeks.
+    static constexpr qint64 nearLeadSecs = 3 * 86400;
+    static constexpr qint64 longestLeadSecs = 15 * 86400;
     /// How long after its event has ended an alarm is looked for.
     static constexpr qint64 longestLagSecs = 2 * 86400;
 
     enum class Reach {
-        Near, ///< alarms up to `nearLeadSecs` before their event: a quick first look
+        Near, ///< alarms up to `nearLeadSecs` before their event's start or in it: a quick first look
         Full, ///< alarms up to `longestLeadSecs` before their event
     };
 

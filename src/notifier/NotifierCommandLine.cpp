@@ -11,7 +11,7 @@ QString NotifierCommandLine::usage()
         "      alarm time, event start and title, tab-separated\n"
         "  quillora-notifier --help\n"
         "Measuring: --exit-when-armed prints the store's open time, the time to the first armed\n"
-        "timer and the resident memory once the timer is armed, then exits.\n");
+        "timer and the resident memory once settled, then exits.\n");
 }
 
 std::optional<NotifierCommandLine> NotifierCommandLine::parse(const QStringList& args, QString& error)

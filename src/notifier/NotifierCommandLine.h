@@ -9,8 +9,8 @@
 struct NotifierCommandLine {
     bool list = false;
     bool help = false;
-    /// --exit-when-armed (start-up measurements): once the first timer is armed, prints the
-    /// store's open time, the time to the armed timer and the resident memory, then exits.
+    /// --exit-when-armed (start-up measurements): prints the store's open time, the time to
+    /// the first armed timer and the resident memory once settled, then exits.
     bool exitWhenArmed = false;
     int days = 1;
     std::optional<QDateTime> now;

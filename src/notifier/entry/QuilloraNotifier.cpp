@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -123,14 +124,24 @@ int main(int argc, char** argv)
     SystemClockEvents systemClock;
     QObject::connect(&systemClock, &SystemClockEvents::resumed, &notifier, &AlarmNotifier::replan);
     QObject::connect(&systemClock, &SystemClockEvents::timeZoneChanged, &app, [argv] { restartSelf(argv); });
-    if (cl->exitWhenArmed) {
-        QObject::connect(&notifier, &AlarmNotifier::armed, &app, [&] {
-            std::printf("store open %lld ms, timer armed %lld ms after start, resident memory %.1f MB\n",
-                        openMs, sinceStart.elapsed(), residentMegabytes());
+    // The first plan arms the timer; the second, right after, completes it. Then the
+    // notifier settles: reading the calendars left freed buffers in every reader thread's
+    // heap, and it lives for the whole session, so they go back to the system.
+    int plans = 0;
+    qint64 armedMs = 0;
+    QObject::connect(&notifier, &AlarmNotifier::armed, &app, [&] {
+        if (++plans == 1)
+            armedMs = sinceStart.elapsed();
+        if (plans != 2)
+            return;
+        ::malloc_trim(0);
+        if (cl->exitWhenArmed) {
+            std::printf("store open %lld ms, timer armed %lld ms after start, resident memory %.1f MB\n", openMs,
+                        armedMs, residentMegabytes());
             std::fflush(stdout);
             std::_Exit(0);
-        });
-    }
+        }
+    });
     notifier.start();
     return app.exec();
 }
