@@ -3,11 +3,10 @@
 #include "calendar/Event.h"
 #include "pages/ui/DayEventsModel.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -37,17 +36,24 @@ bool openIn(QQuickItem* item, const QString& eventId)
 
 void openWhenShown(QQuickWindow* window, const QString& eventId, int timeoutMs)
 {
-    auto since = std::make_shared<QElapsedTimer>();
-    since->start();
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
+    struct Attempt {
+        QMetaObject::Connection onFrame;
+        bool opened = false;
+    };
+    auto attempt = std::make_shared<Attempt>();
+    attempt->onFrame = QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
         QQuickItem* root = window->contentItem();
-        const bool opened = root && openIn(root, eventId);
-        if (!opened && since->elapsed() < timeoutMs)
+        if (attempt->opened || !root || !openIn(root, eventId))
             return;
-        QObject::disconnect(*connection);
-        if (!opened)
-            std::fprintf(stderr, "quillora: no event %s in view for --open-event\n", qPrintable(eventId));
+        attempt->opened = true;
+        QObject::disconnect(attempt->onFrame);
+    });
+    // A still window draws no more frames, so giving up needs a clock of its own.
+    QTimer::singleShot(timeoutMs, window, [=] {
+        if (attempt->opened)
+            return;
+        QObject::disconnect(attempt->onFrame);
+        std::fprintf(stderr, "quillora: no event %s in view for --open-event\n", qPrintable(eventId));
     });
 }
 
