@@ -40,6 +40,7 @@ AlarmNotifier::AlarmNotifier(EventStoreSingleton* store, const QString& statePat
     connect(&Clock::instance(), &Clock::fixedNowChanged, this, &AlarmNotifier::replan);
     connect(m_notifications, &DesktopNotifications::openRequested, this, &AlarmNotifier::open);
     connect(m_notifications, &DesktopNotifications::snoozeRequested, this, &AlarmNotifier::snooze);
+    connect(m_notifications, &DesktopNotifications::closed, this, [this](const QString& key) { m_shown.remove(key); });
 }
 
 AlarmNotifier::~AlarmNotifier() = default;

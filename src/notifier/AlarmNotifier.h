@@ -77,7 +77,7 @@ private:
     AlarmPlan m_plan;
     DesktopNotifications* m_notifications;
     WallClockTimer* m_timer;
-    QHash<QString, Shown> m_shown; ///< this run's notifications by firing key, for their actions
+    QHash<QString, Shown> m_shown; ///< the notifications on screen by firing key, for their actions
     QDateTime m_nextWakeUp;
     Opener m_opener;
     bool m_started = false;

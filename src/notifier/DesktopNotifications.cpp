@@ -65,5 +65,7 @@ void DesktopNotifications::onActionInvoked(uint id, const QString& action)
 
 void DesktopNotifications::onClosed(uint id, uint)
 {
-    m_tags.remove(id);
+    const QString tag = m_tags.take(id);
+    if (!tag.isEmpty())
+        emit closed(tag);
 }

@@ -19,6 +19,8 @@ public:
 signals:
     void openRequested(const QString& tag);
     void snoozeRequested(const QString& tag);
+    /// The notification is gone (answered, dismissed or expired); no action on it follows.
+    void closed(const QString& tag);
 
 private slots:
     void onActionInvoked(uint id, const QString& action);
