@@ -49,8 +49,8 @@ void AlarmNotifier::start()
 {
     m_state.load();
     m_started = true;
-    // The alarms Quillora itself offers are armed at once; alarms set weeks before their
-    // event are looked for right after, so a start never waits for them.
+    // The usual alarms (up to two days before their event) are armed at once; those set
+    // earlier are looked for right after, so a start never waits for them.
     plan(AlarmPlan::Reach::Near);
     QTimer::singleShot(0, this, &AlarmNotifier::replan);
 }
