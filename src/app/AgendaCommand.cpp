@@ -1,40 +1,13 @@
 #include "app/AgendaCommand.h"
 
 #include "app/CommandStore.h"
+#include "calendar/AgendaFields.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/EventTags.h"
 #include "settings/Settings.h"
 #include "util/Clock.h"
 
 namespace AgendaCommand {
-
-namespace {
-QString oneLine(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar& c : text) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar(0x2028)
-            || c == QChar(0x2029))
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
-QString timeText(const QDateTime& t, bool allDay, bool isEnd)
-{
-    if (!t.isValid())
-        return {};
-    const QDateTime local = t.toLocalTime();
-    if (!allDay)
-        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QDate date = local.date();
-    // All-day ends are exclusive dates; an end given as the last moment of the last day
-    // still prints as the day after.
-    if (isEnd && local.time() != QTime(0, 0))
-        date = date.addDays(1);
-    return date.toString(Qt::ISODate);
-}
-} // namespace
 
 QString eventLine(const QDate& day, const Event& event)
 {
@@ -44,12 +17,12 @@ QString eventLine(const QDate& day, const Event& event)
     const MarkerColorEnum::Value marker = EventTags::markerColor(event).value_or(MarkerColorEnum::clear);
     const QStringList fields{
         day.toString(Qt::ISODate),
-        timeText(event.startDate, event.isAllDay, false),
-        timeText(event.endDate, event.isAllDay, true),
+        AgendaFields::startText(event),
+        AgendaFields::endText(event),
         kind,
         MarkerColorEnum::rawValue(marker),
-        oneLine(event.calendar ? event.calendar->title : QString()),
-        oneLine(event.title.value_or(QString())),
+        AgendaFields::oneLine(event.calendar ? event.calendar->title : QString()),
+        AgendaFields::oneLine(event.title.value_or(QString())),
     };
     return fields.join(QLatin1Char('\t'));
 }

@@ -10,6 +10,7 @@ QString CommandLine::usage()
     return QStringLiteral(
         "Usage:\n"
         "  quillora [--vdir PATH]... [--locale ll_CC] [--now ISO-DATETIME] [--theme NAME]\n"
+        "           [--date YYYY-MM-DD] [--open-event ID]\n"
         "  quillora --screenshot FILE [--tab year|month|week|day|search|settings] [--date YYYY-MM-DD]\n"
         "           [--size WxH] [--theme NAME] [--locale ll_CC] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "           [--mid-turn FRACTION] [--open-event UID | --open-editor UID | --new-event]\n"
@@ -217,8 +218,12 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
             return std::nullopt;
         }
     }
-    if ((!cl.openEventUid.isEmpty() || cl.newEvent || !cl.editorPicker.isEmpty()) && cl.mode != Mode::Screenshot) {
-        error = QStringLiteral("--open-event, --open-editor, --new-event and --picker only go with --screenshot");
+    if (!cl.openEventUid.isEmpty() && cl.mode != Mode::Screenshot && cl.mode != Mode::App) {
+        error = QStringLiteral("--open-event only goes with the app or --screenshot");
+        return std::nullopt;
+    }
+    if ((cl.openEditor || cl.newEvent || !cl.editorPicker.isEmpty()) && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--open-editor, --new-event and --picker only go with --screenshot");
         return std::nullopt;
     }
     if (!cl.editorPicker.isEmpty() && !cl.openEditor && !cl.newEvent) {

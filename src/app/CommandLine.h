@@ -24,7 +24,7 @@ struct CommandLine {
     int agendaDays = 1;              ///< agenda --days
     bool exitAfterFirstFrame = false; ///< --exit-after-first-frame (start-up measurements)
     std::optional<double> midTurn;   ///< --mid-turn FRACTION: a screenshot caught mid-turn
-    QString openEventUid;            ///< --open-event UID: a screenshot with that event's dialog open
+    QString openEventUid;            ///< --open-event UID: the app or a screenshot with that event's dialog open
     bool openEditor = false;         ///< --open-editor UID: that event's dialog and its editor open
     bool newEvent = false;           ///< --new-event: the new-event editor of --date open
     QString editorPicker;            ///< --picker date|time: the editor's start date or time picker open

@@ -1,40 +1,19 @@
 #include "app/CommandStore.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QFileInfo>
 #include <cstdio>
 
 CommandStore::CommandStore(const CommandLine& commandLine)
     : m_suite(SettingsSuite::defaultFilePath())
     , m_settings(&m_suite)
-    , m_options(options(commandLine))
+    , m_options(EventStoreSingleton::userOptions(commandLine.vdirRoots))
     , m_store(m_options, &m_settings)
 {
 }
 
-EventStore::Options CommandStore::options(const CommandLine& commandLine)
-{
-    EventStore::Options options;
-    options.localRoot = EventStore::defaultLocalRoot();
-    options.cacheFolder = EventStore::defaultCacheFolder();
-    for (const QString& root : commandLine.vdirRoots)
-        options.extraVdirRoots << QFileInfo(root).absoluteFilePath();
-    return options;
-}
-
 bool CommandStore::open()
 {
-    bool answered = false;
-    bool granted = false;
-    QEventLoop loop;
-    m_store.requestFullAccess([&](bool ok) {
-        answered = true;
-        granted = ok;
-        loop.quit();
-    });
-    if (!answered)
-        loop.exec();
+    const bool granted = m_store.requestFullAccessAndWait();
     if (!granted)
         std::fprintf(stderr, "quillora: no access to the calendars (the data folder %s cannot be used)\n",
             qPrintable(m_options.localRoot));

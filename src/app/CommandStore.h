@@ -26,8 +26,6 @@ public:
     EventStoreSingleton& store() { return m_store; }
 
 private:
-    static EventStore::Options options(const CommandLine& commandLine);
-
     SettingsSuite m_suite;
     Settings m_settings;
     EventStore::Options m_options;

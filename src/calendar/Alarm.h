@@ -21,6 +21,10 @@ struct Alarm {
     qint64 offsetDays = 0;
     /// Seconds relative to the event's end, for an alarm related to its end.
     std::optional<qint64> endOffset;
+    /// How many more times the alarm fires after its trigger (REPEAT), `repeatInterval`
+    /// seconds apart (DURATION); 0 when it fires once.
+    int repeatCount = 0;
+    qint64 repeatInterval = 0;
 
     static Alarm beforeStart(qint64 seconds) { return withOffset(-seconds); }
     /// An alarm at an offset from the start, its whole days counted on the calendar (as the

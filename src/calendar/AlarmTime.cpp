@@ -27,4 +27,15 @@ std::optional<QDateTime> fireDate(const Alarm& alarm, const Event& event)
     return QDateTime::fromSecsSinceEpoch(length.addTo(utc, zone->toLocal(utc), *zone), Qt::UTC);
 }
 
+QList<QDateTime> fireDates(const Alarm& alarm, const Event& event)
+{
+    const std::optional<QDateTime> first = fireDate(alarm, event);
+    if (!first)
+        return {};
+    QList<QDateTime> dates{*first};
+    for (int i = 1; i <= alarm.repeatCount && alarm.repeatInterval > 0; ++i)
+        dates << first->addSecs(i * alarm.repeatInterval);
+    return dates;
+}
+
 } // namespace AlarmTime

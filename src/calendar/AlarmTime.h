@@ -14,5 +14,7 @@ namespace AlarmTime {
 /// The instant `alarm` of `event` (an event or one occurrence, as the store hands them out)
 /// fires; nothing for an alarm without a time of its own.
 std::optional<QDateTime> fireDate(const Alarm& alarm, const Event& event);
+/// Every instant the alarm fires, in order: `fireDate` and its repetitions (REPEAT/DURATION).
+QList<QDateTime> fireDates(const Alarm& alarm, const Event& event);
 
 } // namespace AlarmTime

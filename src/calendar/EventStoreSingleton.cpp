@@ -5,6 +5,8 @@
 #include "settings/Settings.h"
 #include "util/DateUtils.h"
 
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSet>
 #include <algorithm>
@@ -53,6 +55,31 @@ void EventStoreSingleton::requestFullAccess(std::function<void(bool)> done)
 }
 
 void EventStoreSingleton::requestFullAccess() { requestFullAccess(nullptr); }
+
+bool EventStoreSingleton::requestFullAccessAndWait()
+{
+    bool answered = false;
+    bool granted = false;
+    QEventLoop loop;
+    requestFullAccess([&](bool ok) {
+        answered = true;
+        granted = ok;
+        loop.quit();
+    });
+    if (!answered)
+        loop.exec();
+    return granted;
+}
+
+EventStore::Options EventStoreSingleton::userOptions(const QStringList& runRoots)
+{
+    EventStore::Options options;
+    options.localRoot = EventStore::defaultLocalRoot();
+    options.cacheFolder = EventStore::defaultCacheFolder();
+    for (const QString& root : runRoots)
+        options.extraVdirRoots << QFileInfo(root).absoluteFilePath();
+    return options;
+}
 
 QList<CalendarPtr> EventStoreSingleton::selectedCalendars() const
 {

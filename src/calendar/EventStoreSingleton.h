@@ -42,6 +42,12 @@ public:
     /// Asks for access; `done(granted)` runs later on the main thread.
     void requestFullAccess(std::function<void(bool granted)> done);
     Q_INVOKABLE void requestFullAccess();
+    /// Asks for access and waits for the answer in a local event loop; true when granted.
+    bool requestFullAccessAndWait();
+
+    /// The store's options for the user's calendars: the default local folder and cache,
+    /// plus `runRoots` (made absolute) as this run's further vdir roots.
+    static EventStore::Options userOptions(const QStringList& runRoots);
 
     /// The store's calendars, in its order, without the hidden ones.
     QList<CalendarPtr> selectedCalendars() const;

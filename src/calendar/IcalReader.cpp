@@ -87,6 +87,18 @@ Alarm alarmOf(icalcomponent* valarm)
             }
         }
     }
+    // REPEAT and DURATION come together or not at all; a zero or negative interval would
+    // fire every repetition at once.
+    icalproperty* repeat = icalcomponent_get_first_property(valarm, ICAL_REPEAT_PROPERTY);
+    icalproperty* interval = icalcomponent_get_first_property(valarm, ICAL_DURATION_PROPERTY);
+    if (repeat && interval) {
+        const int count = icalproperty_get_repeat(repeat);
+        const qint64 secs = IcalConvert::durationOf(icalproperty_get_duration(interval)).totalSecs();
+        if (count > 0 && secs > 0) {
+            a.repeatCount = std::min(count, 1000);
+            a.repeatInterval = secs;
+        }
+    }
     for (icalproperty* x = icalcomponent_get_first_property(valarm, ICAL_X_PROPERTY); x;
          x = icalcomponent_get_next_property(valarm, ICAL_X_PROPERTY)) {
         if (qstricmp(icalproperty_get_x_name(x), "X-APPLE-DEFAULT-ALARM") == 0

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/MainViewController.h"
 #include "app/ui/AppContext.h"
+#include "app/ui/EventDialogOpener.h"
 #include "app/ui/ScreenshotRenderer.h"
 #include "appearance/ui/ThemeSheet.h"
 #include "util/Clock.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quillora: the user interface failed to load\n");
         return 1;
     }
+    if (!cl.openEventUid.isEmpty())
+        EventDialogOpener::openWhenShown(window, cl.openEventUid);
     if (cl.exitAfterFirstFrame) {
         // Start-up measurements stop the clock at the first frame that shows the diary (or
         // the card shown instead of it), without the time a normal exit spends tearing down.

@@ -1,5 +1,6 @@
 #include "app/ui/ScreenshotRenderer.h"
 
+#include "app/ui/EventDialogOpener.h"
 #include "calendar/Event.h"
 #include "calendar/EventStoreSingleton.h"
 #include "pages/ui/DayEventsModel.h"
@@ -89,32 +90,6 @@ bool ScreenshotRenderer::holdMidTurn()
 }
 
 namespace {
-// The first visible day list (it offers `openEventDialog`) whose rows hold the event `uid`,
-// with that event.
-QQuickItem* listShowing(QQuickItem* item, const QString& uid, QVariant& event)
-{
-    if (!item->isVisible())
-        return nullptr;
-    const auto* model = item->property("rowsModel").value<DayEventsModel*>();
-    if (model && item->metaObject()->indexOfMethod("openEventDialog(QVariant)") >= 0) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QVariant candidate = model->data(model->index(row), DayEventsModel::EventRole);
-            const EventPtr e = candidate.value<EventPtr>();
-            // A vdir item is named after its UID.
-            if (e && (e->eventIdentifier == uid || QFileInfo(e->eventIdentifier).completeBaseName() == uid)) {
-                event = candidate;
-                return item;
-            }
-        }
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* hit = listShowing(child, uid, event))
-            return hit;
-    }
-    return nullptr;
-}
-
 // The first visible day list's new-event editor for `day`.
 bool openNewEventIn(QQuickItem* item, const QDate& day)
 {
@@ -151,7 +126,7 @@ bool ScreenshotRenderer::startSearch()
 bool ScreenshotRenderer::openEventDialog()
 {
     QVariant event;
-    QQuickItem* list = listShowing(m_window->contentItem(), m_openEventUid, event);
+    QQuickItem* list = EventDialogOpener::listShowing(m_window->contentItem(), m_openEventUid, event);
     if (!list)
         return false;
     if (m_eventPart.isEmpty()) {

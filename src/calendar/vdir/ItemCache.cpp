@@ -18,7 +18,7 @@
 namespace {
 
 constexpr quint32 fileMagic = 0x31434951; // "QIC1"
-constexpr quint32 formatVersion = 7;
+constexpr quint32 formatVersion = 8;
 constexpr qint64 maxCacheFileSize = 512LL * 1024 * 1024;
 /// Files changed this recently are not cached: a second write in the same timestamp tick
 /// with the same size would otherwise look unchanged next time.
@@ -32,7 +32,7 @@ static_assert(sizeof(Event) == 528, "Event changed: update the item cache encode
 static_assert(sizeof(IcalComponentData) == 280, "IcalComponentData changed: update the item cache encoder");
 static_assert(sizeof(IcalTimeValue) == 64, "IcalTimeValue changed: update the item cache encoder");
 static_assert(sizeof(RecurrenceRule) == 176, "RecurrenceRule changed: update the item cache encoder");
-static_assert(sizeof(Alarm) == 88, "Alarm changed: update the item cache encoder");
+static_assert(sizeof(Alarm) == 104, "Alarm changed: update the item cache encoder");
 static_assert(sizeof(Participant) == 88, "Participant changed: update the item cache encoder");
 static_assert(sizeof(IcalItem) == 120, "IcalItem changed: update the item cache encoder");
 #endif
@@ -444,6 +444,8 @@ bool writeEvent(Writer& w, const Event& e)
         w.i64(a.offsetDays);
         w.u8(a.endOffset.has_value());
         w.i64(a.endOffset.value_or(0));
+        w.i32(a.repeatCount);
+        w.i64(a.repeatInterval);
     }
     w.i32(qint32(e.recurrenceRules.size()));
     for (const RecurrenceRule& rule : e.recurrenceRules)
@@ -503,6 +505,8 @@ void readEvent(Reader& r, Event& e)
         const qint64 endOffset = r.i64();
         if (fromEnd)
             a.endOffset = endOffset;
+        a.repeatCount = r.i32();
+        a.repeatInterval = r.i64();
         e.alarms.append(a);
     }
     for (qint32 n = r.count(); n > 0 && r.ok(); --n)
