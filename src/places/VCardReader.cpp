@@ -173,7 +173,7 @@ QString decodedCharset(QByteArrayView bytes, const QByteArray& charset)
 
 /// The value as text: quoted-printable undone, then the CHARSET, or UTF-8, or, for old
 /// exports that are not UTF-8 and say nothing, Windows-1252.
-QString decodedValue(const Property& p)
+QString decodedBytes(const Property& p)
 {
     QByteArray qp;
     QByteArrayView bytes = p.value;
@@ -187,6 +187,15 @@ QString decodedValue(const Property& p)
     if (bytes.isValidUtf8())
         return QString::fromUtf8(bytes);
     return decodedCharset(bytes, QByteArrayLiteral("windows-1252"));
+}
+
+/// `decodedBytes` with every line break as "\n".
+QString decodedValue(const Property& p)
+{
+    QString text = decodedBytes(p);
+    if (text.contains(u'\r'))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    return text;
 }
 
 QString unescaped(QStringView v)
