@@ -1,9 +1,11 @@
 // The reader over a corpus shaped like real exports (Apple, Google, Nextcloud, Thunderbird,
 // Outlook, an old phone), and over damaged and oversized input.
+#include "../../../fuzz/VCardReaderFuzzEntry.h"
 #include "TestEnvironment.h"
 #include "places/BasicContact.h"
 #include "places/VCardReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -173,4 +175,31 @@ TEST(VCardReader, DamagedAndOversizedInputIsReadWithinBounds)
     ASSERT_EQ(tooLong.cards.size(), 1);
     EXPECT_TRUE(tooLong.cards[0].formattedName.isEmpty()); // left out, not cut
     EXPECT_EQ(tooLong.cards[0].emails, QStringList{"long@example.org"});
+}
+
+TEST(VCardReader, DamagedCorpusFilesHoldTogether)
+{
+    // Each file of the corpus cut after every line, without each line, and with bytes flipped.
+    const QDir dir(TestEnvironment::dataFile(QStringLiteral("contacts")));
+    QRandomGenerator rng(9111);
+    for (const QString& name : dir.entryList({QStringLiteral("*.vcf")}, QDir::Files)) {
+        const QByteArray bytes = corpusFile(name);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QList<QByteArray> variants;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            variants << lines.first(i).join('\n');
+            QList<QByteArray> without = lines;
+            without.removeAt(i);
+            variants << without.join('\n');
+        }
+        for (int i = 0; i < 200; ++i) {
+            QByteArray flipped = bytes;
+            flipped[rng.bounded(int(flipped.size()))] = char(rng.bounded(256));
+            variants << flipped;
+        }
+        for (const QByteArray& v : variants) {
+            const QString problem = exerciseVCardReader(v);
+            ASSERT_TRUE(problem.isEmpty()) << qPrintable(name) << ": " << qPrintable(problem) << "\n" << v.constData();
+        }
+    }
 }
