@@ -31,6 +31,25 @@ QList<BasicContact> uniqueSorted(const QList<BasicContact>& entries)
     return out;
 }
 
+/// Every run of white space (line breaks included) as one blank.
+QString oneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool inSpace = false;
+    for (QChar c : text) {
+        if (c.isSpace()) {
+            if (!inSpace)
+                out += u' ';
+            inSpace = true;
+        } else {
+            out += c;
+            inSpace = false;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QString displayName(const VCard& card)
@@ -58,7 +77,6 @@ QList<BasicContact> emailContacts(const QList<VCard>& cards)
 
 QList<BasicContact> locationContacts(const QList<VCard>& cards)
 {
-    static const QRegularExpression whiteSpace(QStringLiteral("\\s+"));
     QList<BasicContact> entries;
     for (const VCard& card : cards) {
         if (card.addresses.isEmpty())
@@ -66,7 +84,7 @@ QList<BasicContact> locationContacts(const QList<VCard>& cards)
         const QString name = displayName(card);
         const QString email = card.emails.value(0);
         for (const PostalAddress& a : card.addresses)
-            entries << BasicContact{email, name, card.familyName, a.mailingAddress().replace(whiteSpace, QStringLiteral(" "))};
+            entries << BasicContact{email, name, card.familyName, oneLine(a.mailingAddress())};
     }
     return uniqueSorted(entries);
 }

@@ -27,12 +27,14 @@ QStringList vcardFiles(const QString& folder, QStringList& directories, bool& re
     const QStringList vcf{QStringLiteral("*.vcf"), QStringLiteral("*.VCF")};
     const QDir dir(folder);
     directories << dir.absolutePath();
-    for (const QFileInfo& f : dir.entryInfoList(vcf, QDir::Files | QDir::Readable, QDir::Name))
-        files << f.absoluteFilePath();
+    // Names only: a stat per file would cost more than reading the small files.
+    for (const QString& f : dir.entryList(vcf, QDir::Files, QDir::Name))
+        files << dir.absoluteFilePath(f);
     for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Executable, QDir::Name)) {
         directories << sub.absoluteFilePath();
-        for (const QFileInfo& f : QDir(sub.absoluteFilePath()).entryInfoList(vcf, QDir::Files | QDir::Readable, QDir::Name))
-            files << f.absoluteFilePath();
+        const QDir book(sub.absoluteFilePath());
+        for (const QString& f : book.entryList(vcf, QDir::Files, QDir::Name))
+            files << book.absoluteFilePath(f);
     }
     return files;
 }
@@ -74,9 +76,9 @@ void ContactStore::fetch()
         }
         for (const QString& path : files) {
             QFile file(path);
-            if (file.size() > VCardReader::kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
-                const QString why = file.size() > VCardReader::kMaxFileBytes ? QStringLiteral("the file is too large")
-                                                                              : file.errorString();
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() > VCardReader::kMaxFileBytes) {
+                const QString why = file.isOpen() ? QStringLiteral("the file is larger than %1 MB").arg(VCardReader::kMaxFileBytes / (1024 * 1024))
+                                                  : file.errorString();
                 qInfo().noquote() << QStringLiteral("Fetching contacts: failed with %1: %2").arg(path, why);
                 continue;
             }

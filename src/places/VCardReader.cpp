@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QStringDecoder>
+#include <cstring>
+#include <optional>
 #include <unicode/ucnv.h>
 
 namespace VCardReader {
@@ -34,10 +36,12 @@ public:
 private:
     qsizetype lineEnd() const
     {
-        qsizetype i = m_pos;
-        while (i < m_data.size() && m_data[i] != '\n' && m_data[i] != '\r')
-            ++i;
-        return i;
+        const char* begin = m_data.data() + m_pos;
+        const size_t left = size_t(m_data.size() - m_pos);
+        const void* lf = std::memchr(begin, '\n', left);
+        const size_t upTo = lf ? size_t(static_cast<const char*>(lf) - begin) : left;
+        const void* cr = std::memchr(begin, '\r', upTo);
+        return m_pos + qsizetype(cr ? static_cast<const char*>(cr) - begin : upTo);
     }
     QByteArrayView m_data;
     qsizetype m_pos = 0;
@@ -52,7 +56,7 @@ bool asksQuotedPrintable(QByteArrayView line)
         return false;
     const QByteArrayView head = line.first(colon);
     for (qsizetype i = 0; i + 16 <= head.size(); ++i)
-        if (sameName(head.sliced(i, 16), "QUOTED-PRINTABLE"))
+        if ((head[i] == 'Q' || head[i] == 'q') && sameName(head.sliced(i, 16), "QUOTED-PRINTABLE"))
             return true;
     return false;
 }
@@ -343,13 +347,18 @@ Result read(const QByteArray& bytes)
         QByteArrayView line = lines.take();
         // Unfold: a line that starts with a blank goes on the one before; in quoted-printable
         // a line ending in "=" goes on in the next. The joined text is built only when needed.
-        const bool quotedPrintable = asksQuotedPrintable(line);
+        std::optional<bool> quotedPrintable; // asked only of lines that end in "="
         bool isJoined = false;
         while (!lines.atEnd()) {
             const QByteArrayView next = lines.peek();
             const QByteArrayView current = isJoined ? QByteArrayView(joined) : line;
             const bool folded = !next.isEmpty() && (next[0] == ' ' || next[0] == '\t');
-            const bool softBreak = !folded && quotedPrintable && current.endsWith('=') && !sameName(next.first(qMin<qsizetype>(next.size(), 9)), "END:VCARD");
+            bool softBreak = false;
+            if (!folded && current.endsWith('=') && !sameName(next.first(qMin<qsizetype>(next.size(), 9)), "END:VCARD")) {
+                if (!quotedPrintable)
+                    quotedPrintable = asksQuotedPrintable(line);
+                softBreak = *quotedPrintable;
+            }
             if (!folded && !softBreak)
                 break;
             if (!isJoined) {
