@@ -352,13 +352,14 @@ Result read(const QByteArray& bytes)
         while (!lines.atEnd()) {
             const QByteArrayView next = lines.peek();
             const QByteArrayView current = isJoined ? QByteArrayView(joined) : line;
-            const bool folded = !next.isEmpty() && (next[0] == ' ' || next[0] == '\t');
+            // A soft break goes first: the blank that may start the next line is value.
             bool softBreak = false;
-            if (!folded && current.endsWith('=') && !sameName(next.first(qMin<qsizetype>(next.size(), 9)), "END:VCARD")) {
+            if (current.endsWith('=') && !sameName(next.first(qMin<qsizetype>(next.size(), 9)), "END:VCARD")) {
                 if (!quotedPrintable)
                     quotedPrintable = asksQuotedPrintable(line);
                 softBreak = *quotedPrintable;
             }
+            const bool folded = !softBreak && !next.isEmpty() && (next[0] == ' ' || next[0] == '\t');
             if (!folded && !softBreak)
                 break;
             if (!isJoined) {

@@ -105,6 +105,15 @@ TEST(VCardReader, ReadsEscapesTypesAndBirthdayForms)
     EXPECT_EQ(r.cards[0].addresses[0].mailingAddress(), "1 Main St\nSpringfield, IL 62701\nUSA");
     EXPECT_EQ(birthdayText(r.cards[0].birthday), "1980-04-01");
 
+    // In quoted-printable a blank after a soft break is part of the value, not a fold.
+    const VCardReader::Result qp = VCardReader::read("BEGIN:VCARD\r\nVERSION:2.1\r\n"
+                                                     "FN;ENCODING=QUOTED-PRINTABLE:Anna-Lena=\r\n von Stein=\r\n=C3=BCber\r\n"
+                                                     "EMAIL;INTERNET:anna@example.org=\r\n"
+                                                     "END:VCARD\r\n");
+    ASSERT_EQ(qp.cards.size(), 1);
+    EXPECT_EQ(qp.cards[0].formattedName.toStdString(), "Anna-Lena von Steinüber");
+    EXPECT_EQ(qp.cards[0].emails, QStringList{"anna@example.org="});
+
     const struct {
         const char* line;
         const char* expected;
