@@ -2,7 +2,6 @@
 
 #include <QByteArrayView>
 #include <QDate>
-#include <QStringDecoder>
 #include <cstring>
 #include <optional>
 #include <unicode/ucnv.h>
@@ -386,8 +385,13 @@ Result read(const QByteArray& bytes)
             if (depth++ == 0)
                 card = VCard();
         } else if (sameName(p.name, "END") && sameName(p.value.trimmed(), "VCARD")) {
-            if (depth > 0 && --depth == 0)
+            if (depth > 0 && --depth == 0) {
                 result.cards << card;
+                if (result.cards.size() == kMaxCards) {
+                    result.problem = QStringLiteral("more than %1 cards in the file").arg(kMaxCards);
+                    return result;
+                }
+            }
         } else if (depth == 1 && isRead(p.name)) {
             Property full;
             parseLine(line, full, true);

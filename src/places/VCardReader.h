@@ -14,6 +14,8 @@ namespace VCardReader {
 
 /// Files larger than this are refused unread.
 inline constexpr qsizetype kMaxFileBytes = 16 * 1024 * 1024;
+/// Cards past this many in one file are not read (a file of tiny cards could fill memory).
+inline constexpr qsizetype kMaxCards = 100'000;
 /// Values of the read properties that are longer than this are left out.
 inline constexpr qsizetype kMaxValueBytes = 16 * 1024;
 
@@ -22,8 +24,9 @@ struct Result {
     QString problem; ///< empty when the text is a well-formed set of cards
 };
 
-/// The cards of `bytes`. A file with a problem (no card, a card without its END, more
-/// than `kMaxFileBytes`) has a `problem`; the cards complete before it are still returned.
+/// The cards of `bytes`. A file with a problem (no card, a card without its END, more than
+/// `kMaxFileBytes` or `kMaxCards`) has a `problem`; the cards complete before it are still
+/// returned.
 Result read(const QByteArray& bytes);
 
 } // namespace VCardReader

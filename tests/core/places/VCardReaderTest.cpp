@@ -155,6 +155,10 @@ TEST(VCardReader, DamagedAndOversizedInputIsReadWithinBounds)
         softBreaks += "=41=\n";
     softBreaks += "B\nEND:VCARD\n";
 
+    QByteArray tinyCards;
+    for (qsizetype i = 0; i <= VCardReader::kMaxCards; ++i)
+        tinyCards += "BEGIN:VCARD\nEND:VCARD\n";
+
     const struct {
         const char* what;
         QByteArray bytes;
@@ -171,6 +175,7 @@ TEST(VCardReader, DamagedAndOversizedInputIsReadWithinBounds)
         {"100,000-character line", longName, 1, false},
         {"100,000 soft breaks", softBreaks, 1, false},
         {"END without BEGIN", "END:VCARD\nEND:VCARD\n", 0, true},
+        {"too many cards", tinyCards, VCardReader::kMaxCards, true},
     };
     for (const auto& c : cases) {
         const VCardReader::Result r = VCardReader::read(c.bytes);
