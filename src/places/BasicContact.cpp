@@ -4,7 +4,7 @@
 #include <QSet>
 #include <algorithm>
 
-QString BasicContact::sortKey() const
+const QString& BasicContact::sortKey() const
 {
     return fullName && !fullName->isEmpty() ? *fullName : email;
 }

@@ -16,7 +16,7 @@ struct BasicContact {
 
     bool operator==(const BasicContact&) const = default;
     /// The full name when it is not empty, otherwise the e-mail address.
-    QString sortKey() const;
+    const QString& sortKey() const;
 };
 
 size_t qHash(const BasicContact& c, size_t seed = 0);

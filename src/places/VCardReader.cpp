@@ -11,7 +11,8 @@ namespace {
 
 bool sameName(QByteArrayView a, const char* b)
 {
-    return qstrnicmp(a.data(), a.size(), b, qsizetype(qstrlen(b))) == 0;
+    const qsizetype n = qsizetype(std::strlen(b));
+    return a.size() == n && qstrnicmp(a.data(), n, b, n) == 0;
 }
 
 /// Physical lines of the text, ended by CRLF, LF or CR.
