@@ -290,12 +290,10 @@ QStringList Settings::contactFolders() const
 {
     // Only a missing or mistyped value means the default: an empty list is the user's choice.
     const QJsonValue v = m_suite->value(kContactFolders);
-    if (!v.isArray())
+    const QStringList folders = readStringList(kContactFolders);
+    if (!v.isArray() || (folders.isEmpty() && !v.toArray().isEmpty()))
         return {defaultContactFolder()};
-    for (const QJsonValue& item : v.toArray())
-        if (!item.isString())
-            return {defaultContactFolder()};
-    return readStringList(kContactFolders);
+    return folders;
 }
 void Settings::setContactFolders(const QStringList& v) { writeStringList(kContactFolders, v); }
 
