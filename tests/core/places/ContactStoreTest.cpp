@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -144,6 +145,8 @@ TEST(ContactStore, ContactFoldersSettingDefaultsToTheDataFolder)
     s.setContactFolders({"/srv/a", "/srv/b"});
     EXPECT_EQ(s.contactFolders(), (QStringList{"/srv/a", "/srv/b"}));
     EXPECT_EQ(spy.count(), 2);
+    suite.setValue(QStringLiteral("contactFolders"), QJsonArray{1, 2}); // mistyped: the default again
+    EXPECT_EQ(s.contactFolders(), QStringList{Settings::defaultContactFolder()});
 }
 
 TEST(ContactStore, EmailCheckMatchesWholeAddressesOnly)
