@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+#include <algorithm>
 
 namespace {
 
@@ -47,7 +48,15 @@ ContactStore::ContactStore(QStringList folders, QObject* parent)
     m_refetch.setSingleShot(true);
     m_refetch.setInterval(kRefetchDelayMs);
     connect(&m_refetch, &QTimer::timeout, this, &ContactStore::fetch);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_refetch, qOverload<>(&QTimer::start));
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        // A parent watched for a missing folder changes for many reasons; only the folder's
+        // arrival matters.
+        const QStringList awaited = m_awaitedIn.values(path);
+        if (!awaited.isEmpty() && !m_contactDirectories.contains(path)
+            && std::none_of(awaited.begin(), awaited.end(), [](const QString& f) { return QFileInfo::exists(f); }))
+            return;
+        m_refetch.start();
+    });
 }
 
 void ContactStore::setFolders(const QStringList& folders)
@@ -105,9 +114,14 @@ void ContactStore::watch(const QStringList& directories)
     // the folder sees, and a watch per file would spend the user's inotify watches.
     // A missing folder is watched through its parent, so creating it is noticed.
     QStringList paths = directories;
+    m_contactDirectories = QSet<QString>(directories.begin(), directories.end());
+    m_awaitedIn.clear();
     for (const QString& folder : m_folders)
-        if (!QFileInfo::exists(folder))
-            paths << QFileInfo(folder).absolutePath();
+        if (!QFileInfo::exists(folder)) {
+            const QString parent = QFileInfo(folder).absolutePath();
+            paths << parent;
+            m_awaitedIn.insert(parent, QFileInfo(folder).absoluteFilePath());
+        }
     const QStringList old = m_watcher.directories();
     if (!old.isEmpty())
         m_watcher.removePaths(old);

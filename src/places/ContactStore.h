@@ -4,6 +4,8 @@
 #include "places/VCard.h"
 
 #include <QFileSystemWatcher>
+#include <QMultiHash>
+#include <QSet>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -45,5 +47,7 @@ private:
     QList<BasicContact> m_emailContacts;
     QList<BasicContact> m_locationContacts;
     QFileSystemWatcher m_watcher;
+    QSet<QString> m_contactDirectories;
+    QMultiHash<QString, QString> m_awaitedIn; // parent folder -> missing contact folders in it
     QTimer m_refetch; // gathers the burst of changes a sync makes into one fetch
 };
