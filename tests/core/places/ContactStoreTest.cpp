@@ -122,6 +122,8 @@ TEST(ContactStore, FollowsChangesInTheFolders)
     store.fetch();
     EXPECT_TRUE(store.contacts().isEmpty());
     QSignalSpy changed(&store, &ContactStore::contactsChanged);
+    writeFile(env.root() + QStringLiteral("/unrelated.txt"), "x"); // beside the missing folder
+    EXPECT_FALSE(changed.wait(600));
 
     copyCorpus(QStringLiteral("nextcloud.vcf"), home);
     ASSERT_TRUE(changed.wait(5000));
