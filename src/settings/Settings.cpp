@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -37,6 +38,7 @@ const QString kWelcomeSeen = QStringLiteral("welcomeSeen");
 const QString kSessionCount = QStringLiteral("sessionCount");
 const QString kDateLastReviewed = QStringLiteral("dateLastReviewed");
 const QString kVdirRoots = QStringLiteral("vdirRoots");
+const QString kContactFolders = QStringLiteral("contactFolders");
 const QString kUserEmailAddresses = QStringLiteral("userEmailAddresses");
 
 QByteArray archived(const Rgba& c)
@@ -95,6 +97,7 @@ void Settings::onSuiteChanged(const QString& key)
         {kSessionCount, &Settings::sessionCountChanged},
         {kDateLastReviewed, &Settings::dateLastReviewedChanged},
         {kVdirRoots, &Settings::vdirRootsChanged},
+        {kContactFolders, &Settings::contactFoldersChanged},
         {kUserEmailAddresses, &Settings::userEmailAddressesChanged},
     };
     if (const auto it = signalOfKey.find(key); it != signalOfKey.end())
@@ -282,6 +285,22 @@ void Settings::setDateLastReviewed(double v) { m_suite->setValue(kDateLastReview
 
 QStringList Settings::vdirRoots() const { return readStringList(kVdirRoots); }
 void Settings::setVdirRoots(const QStringList& v) { writeStringList(kVdirRoots, v); }
+
+QStringList Settings::contactFolders() const
+{
+    // Only a missing or mistyped value means the default: an empty list is the user's choice.
+    const QJsonValue v = m_suite->value(kContactFolders);
+    const QStringList folders = readStringList(kContactFolders);
+    if (!v.isArray() || (folders.isEmpty() && !v.toArray().isEmpty()))
+        return {defaultContactFolder()};
+    return folders;
+}
+void Settings::setContactFolders(const QStringList& v) { writeStringList(kContactFolders, v); }
+
+QString Settings::defaultContactFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/quillora/contacts");
+}
 
 QStringList Settings::userEmailAddresses() const { return readStringList(kUserEmailAddresses); }
 void Settings::setUserEmailAddresses(const QStringList& v) { writeStringList(kUserEmailAddresses, v); }

@@ -40,6 +40,7 @@ class Settings : public QObject {
     Q_PROPERTY(int sessionCount READ sessionCount WRITE setSessionCount NOTIFY sessionCountChanged)
     Q_PROPERTY(double dateLastReviewed READ dateLastReviewed WRITE setDateLastReviewed NOTIFY dateLastReviewedChanged)
     Q_PROPERTY(QStringList vdirRoots READ vdirRoots WRITE setVdirRoots NOTIFY vdirRootsChanged)
+    Q_PROPERTY(QStringList contactFolders READ contactFolders WRITE setContactFolders NOTIFY contactFoldersChanged)
     Q_PROPERTY(QStringList userEmailAddresses READ userEmailAddresses WRITE setUserEmailAddresses NOTIFY
                    userEmailAddressesChanged)
 
@@ -100,6 +101,10 @@ public:
     void setDateLastReviewed(double v);
     QStringList vdirRoots() const;
     void setVdirRoots(const QStringList& v);
+    /// Folders of vCard files; `$XDG_DATA_HOME/quillora/contacts` until the user sets a list.
+    QStringList contactFolders() const;
+    void setContactFolders(const QStringList& v);
+    static QString defaultContactFolder();
     QStringList userEmailAddresses() const;
     void setUserEmailAddresses(const QStringList& v);
 
@@ -125,6 +130,7 @@ signals:
     void sessionCountChanged();
     void dateLastReviewedChanged();
     void vdirRootsChanged();
+    void contactFoldersChanged();
     void userEmailAddressesChanged();
 
 private:
