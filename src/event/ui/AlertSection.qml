@@ -11,6 +11,8 @@ Item {
     id: section
     property DraftEvent draftEvent
     property int alertIndex: 0
+    // Space before the label and after the value; a form whose group pads its rows sets 0.
+    property real inset: 10
     // The arguments name what the row depends on, so the bindings follow the draft's alarms.
     readonly property var offered: draftEvent ? offeredFor(draftEvent.alarmOffsets, alertIndex) : []
     readonly property int shownPosition: draftEvent ? shownFor(draftEvent.alarmOffsets, alertIndex) : 0
@@ -28,7 +30,7 @@ Item {
     Text {
         id: label
         anchors.left: parent.left
-        anchors.leftMargin: 10
+        anchors.leftMargin: section.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("ALERT")
         color: ActiveTheme.fontColor
@@ -38,7 +40,7 @@ Item {
         id: picker
         objectName: "alertPicker"
         anchors.right: parent.right
-        anchors.rightMargin: 4
+        anchors.rightMargin: Math.min(section.inset, 4)
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(parent.width - label.implicitWidth - 30, 240)
         model: section.offered

@@ -34,6 +34,7 @@ Popup {
                     visible: index === 0 || (editor.draft !== null && editor.draft.alarmOffsets.length >= index)
                     draftEvent: editor.draft
                     alertIndex: index
+                    inset: 0
                 }
             }
         }
@@ -630,6 +631,7 @@ Popup {
                     RecurrenceSection {
                         objectName: "recurrenceRow"
                         width: parent.width
+                        inset: 0
                         draftEvent: editor.draft
                         customRecurrenceSelected: editor.rules.customRecurrenceSelected
                         onCustomRecurrenceSelectedChanged: editor.rules.customRecurrenceSelected = customRecurrenceSelected

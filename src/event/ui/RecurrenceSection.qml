@@ -12,6 +12,8 @@ import Quillora
 Item {
     id: section
     property DraftEvent draftEvent
+    // Space before the label and after the value; a form whose group pads its rows sets 0.
+    property real inset: 10
     // Keeps "CUSTOM" shown while the user builds a rule that happens to be plain; starts as
     // the draft's custom recurrence.
     property bool customRecurrenceSelected: draftEvent ? draftEvent.hasCustomRecurrence() : false
@@ -66,7 +68,7 @@ Item {
     Text {
         id: labelText
         anchors.left: parent.left
-        anchors.leftMargin: 10
+        anchors.leftMargin: section.inset
         anchors.verticalCenter: parent.verticalCenter
         text: qsTrId("REPEAT")
         color: ActiveTheme.fontColor
@@ -88,7 +90,7 @@ Item {
     SymbolIcon {
         id: chevron
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: section.inset
         anchors.verticalCenter: parent.verticalCenter
         name: section.LayoutMirroring.enabled ? "chevron.left" : "chevron.right"
         size: 13
