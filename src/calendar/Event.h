@@ -50,6 +50,10 @@ public:
     std::optional<Participant> organizer;
     Status status = Status::None;
     bool isDetached = false;          ///< an occurrence changed on its own (has a RECURRENCE-ID)
+    /// When saving: also remove the rules `recurrenceRules` cannot hold (BYHOUR and the like),
+    /// which are otherwise kept in the file as they are. Set when the user ends the repeating;
+    /// a request to the writer, never read from a file nor cached.
+    bool dropsUnreadableRules = false;
     QDateTime occurrenceDate;         ///< original start of this occurrence
     QString birthdayContactIdentifier;
     QString eventIdentifier;          ///< identifies the event (series) across runs

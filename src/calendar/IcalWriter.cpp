@@ -554,7 +554,8 @@ bool apply(icalcomponent* ev, const Event& now, const Event& before, IcalDocumen
         applyAlarms(ev, now.alarms, before.alarms, now.title.value_or(QString()));
         changed = true;
     }
-    if (options.writeRules && now.recurrenceRules != before.recurrenceRules) {
+    if (options.writeRules
+        && (now.recurrenceRules != before.recurrenceRules || (now.dropsUnreadableRules && now.recurrenceRules.isEmpty()))) {
         removeAll(ev, ICAL_RRULE_PROPERTY);
         if (now.recurrenceRules.isEmpty()) {
             removeAll(ev, ICAL_RDATE_PROPERTY);

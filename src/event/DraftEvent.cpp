@@ -87,6 +87,7 @@ template <typename T> void DraftEvent::assign(T& field, const T& value, void (Dr
 
 void DraftEvent::resetFields()
 {
+    m_hadUnshownRules = false;
     setKeepsStoredRecurrence(false);
     setIsAllDay(false);
     setStartDate({});
@@ -197,7 +198,8 @@ void DraftEvent::initFromEvent(const Event& e)
     setIsReadOnly(EventStore::isReadOnly(e));
     setHasRecurrenceEndToggle(
         !e.recurrenceRules.isEmpty() && e.recurrenceRules.constFirst().recurrenceEnd.endDate.isValid());
-    if (repeatsByUnshownRules(e)) {
+    m_hadUnshownRules = repeatsByUnshownRules(e);
+    if (m_hadUnshownRules) {
         setHasRecurrenceRules(true);
         setKeepsStoredRecurrence(true);
     }
@@ -241,6 +243,7 @@ void DraftEvent::copyValues(DraftEvent* o)
     setRefreshCount(o->m_refreshCount);
     setHasRecurrenceEndToggle(o->m_hasRecurrenceEndToggle);
     setKeepsStoredRecurrence(o->m_keepsStoredRecurrence);
+    m_hadUnshownRules = o->m_hadUnshownRules;
 }
 
 void DraftEvent::applyTo(Event& event) const
@@ -283,9 +286,10 @@ void DraftEvent::applyTo(Event& event) const
         (isEditable(a) ? editable : others) << a;
     if (editable != m_alarms)
         event.alarms = m_alarms + others;
-    if (!m_hasRecurrenceRules)
+    if (!m_hasRecurrenceRules) {
         event.recurrenceRules.clear();
-    else if (isRecurrenceChanged())
+        event.dropsUnreadableRules = repeatsByUnshownRules(event);
+    } else if (isRecurrenceChanged())
         m_draftRecurrenceRule.writeInto(event);
 }
 
@@ -326,7 +330,8 @@ bool DraftEvent::isRecurrenceChanged() const
         return false;
     if (m_hasRecurrenceRules)
         return m_recurrenceRules.isEmpty() || !m_draftRecurrenceRule.matches(m_recurrenceRules.constFirst());
-    return !m_recurrenceRules.isEmpty();
+    // Ending the repeating of rules the model cannot hold is a change too.
+    return !m_recurrenceRules.isEmpty() || m_hadUnshownRules;
 }
 
 bool DraftEvent::hasCustomRecurrence() const

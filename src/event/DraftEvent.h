@@ -315,4 +315,6 @@ private:
     int m_refreshCount = 0;
     bool m_hasRecurrenceEndToggle = false;
     bool m_keepsStoredRecurrence = false;
+    // The stored event repeats by rules the model cannot hold.
+    bool m_hadUnshownRules = false;
 };

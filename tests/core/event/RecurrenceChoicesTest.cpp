@@ -375,6 +375,22 @@ TEST_F(RecurrenceRoundTripTest, RulesTheEditorCannotShowAreKeptUntilTheRecurrenc
             if (l.startsWith(QStringLiteral("RRULE")))
                 rrules << l;
         EXPECT_EQ(rrules, c.afterEveryWeek);
+
+        // "Never" ends the repeating, also of rules the editor cannot show.
+        QFile::remove(calFolder + QStringLiteral("/series.ics"));
+        writeIcs(QStringLiteral("series.ics"),
+            { QStringLiteral("UID:series\nSUMMARY:Series\nDTSTART;TZID=Europe/Berlin:20270105T100000\n"
+                             "DTEND;TZID=Europe/Berlin:20270105T110000\n")
+                + c.rrules.join(QLatin1Char('\n')) });
+        open();
+        first = eventsOn(tuesday).value(0);
+        ASSERT_TRUE(first);
+        DraftEvent never(connection.get());
+        never.initFromEvent(*first);
+        choose(never, 0);
+        ASSERT_TRUE(succeeded(never.save(first, EventSpan::FutureEvents)));
+        for (const QString& l : files().value(QStringLiteral("series.ics")))
+            EXPECT_FALSE(l.startsWith(QStringLiteral("RRULE"))) << l.toStdString();
     }
 }
 
