@@ -2,37 +2,10 @@
 
 #include "calendar/EventStoreSingleton.h"
 #include "event/DraftEvent.h"
+#include "event/RecurrenceChoices.h"
 #include "event/StdoutLine.h"
 
 #include <QRegularExpression>
-#include <array>
-
-namespace {
-
-/// One predefined recurrence: a frequency and an interval. The first entry (never) and the
-/// last (custom) have none.
-struct RecurrenceMapping {
-    const char* label;
-    std::optional<RecurrenceRule::Frequency> frequency;
-    int interval;
-};
-
-using F = RecurrenceRule::Frequency;
-const std::array<RecurrenceMapping, 10> kRecurrenceMappings { {
-    {"REPEAT_NEVER", std::nullopt, 0},
-    {"EVERY_DAY", F::Daily, 1},
-    {"EVERY_2_DAYS", F::Daily, 2},
-    {"EVERY_WEEK", F::Weekly, 1},
-    {"EVERY_2_WEEKS", F::Weekly, 2},
-    {"EVERY_4_WEEKS", F::Weekly, 4},
-    {"EVERY_MONTH", F::Monthly, 1},
-    {"EVERY_2_MONTHS", F::Monthly, 2},
-    {"EVERY_YEAR", F::Yearly, 1},
-    {"CUSTOM", std::nullopt, 0},
-} };
-constexpr int kCustomChoice = int(kRecurrenceMappings.size()) - 1;
-
-} // namespace
 
 EventEditorController::EventEditorController(QObject* parent)
     : QObject(parent)
@@ -138,22 +111,17 @@ void EventEditorController::chooseCalendar(const QString& id)
 QStringList EventEditorController::recurrenceChoices()
 {
     QStringList keys;
-    for (const RecurrenceMapping& m : kRecurrenceMappings)
-        keys << QString::fromLatin1(m.label);
+    for (const RecurrenceMapping& m : RecurrenceChoices::mappings())
+        keys << m.label;
     return keys;
 }
 
 int EventEditorController::recurrenceChoice() const
 {
-    if (!m_draft || !m_draft->hasRecurrenceRules())
+    if (!m_draft)
         return 0;
-    const DraftRecurrenceRule rule = m_draft->draftRecurrenceRule();
-    if (m_customRecurrenceSelected || !rule.isPlain())
-        return kCustomChoice;
-    for (int i = 1; i < kCustomChoice; ++i)
-        if (kRecurrenceMappings[i].frequency == rule.frequency && kRecurrenceMappings[i].interval == rule.interval)
-            return i;
-    return kCustomChoice;
+    return RecurrenceChoices::currentPosition(
+        { m_draft->hasRecurrenceRules(), m_customRecurrenceSelected, m_draft->draftRecurrenceRule() });
 }
 
 void EventEditorController::setCustomRecurrenceSelected(bool on)
@@ -166,27 +134,13 @@ void EventEditorController::setCustomRecurrenceSelected(bool on)
 
 void EventEditorController::chooseRecurrence(int index)
 {
-    if (!m_draft || index < 0 || index > kCustomChoice)
+    if (!m_draft || index < 0 || index > RecurrenceChoices::customPosition())
         return;
-    if (index == kCustomChoice) {
-        m_draft->setHasRecurrenceRules(true);
-        setCustomRecurrenceSelected(true);
-        return;
-    }
-    setCustomRecurrenceSelected(false);
-    if (index == 0) {
-        m_draft->setHasRecurrenceRules(false);
-        return;
-    }
-    // A plain rule of that rhythm; an end at a date stays, an end after a count does not.
-    const DraftRecurrenceRule old = m_draft->draftRecurrenceRule();
-    DraftRecurrenceRule rule;
-    rule.frequency = *kRecurrenceMappings[index].frequency;
-    rule.interval = kRecurrenceMappings[index].interval;
-    if (old.recurrenceEnd && old.recurrenceEnd->endDate.isValid())
-        rule.recurrenceEnd = RecurrenceRule::End { old.recurrenceEnd->endDate, 0 };
-    m_draft->setDraftRecurrenceRule(rule);
-    m_draft->setHasRecurrenceRules(true);
+    const RecurrenceState after = RecurrenceChoices::chosen(
+        { m_draft->hasRecurrenceRules(), m_customRecurrenceSelected, m_draft->draftRecurrenceRule() }, index);
+    m_draft->setDraftRecurrenceRule(after.rule);
+    m_draft->setHasRecurrenceRules(after.hasRecurrenceRules);
+    setCustomRecurrenceSelected(after.customSelected);
 }
 
 QDateTime EventEditorController::recurrenceEndShown() const
