@@ -2,7 +2,9 @@
 // as vdirsyncer leaves a CardDAV address book: every file read, parsed and flattened into
 // the e-mail and address entries. The cards take the shapes of the common exporters: vCard
 // 3.0 with grouped e-mail and a folded photo line, 4.0 with a no-year birthday, and 2.1 in
-// quoted-printable Windows-1252.
+// quoted-printable Windows-1252. Then the contact picker's filter over 2,000 e-mail entries,
+// once per keystroke.
+#include "places/ContactFilter.h"
 #include "places/ContactStore.h"
 #include "places/VCardReader.h"
 
@@ -74,6 +76,39 @@ void BM_ReadTwoThousandCards(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_ReadTwoThousandCards)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the contact picker: the 2,000 e-mail entries filtered on the text typed so
+// far, and the matching entries copied into the list's rows. The texts walk through typing a
+// name, letter by letter, in mixed case.
+void BM_FilterTwoThousandEmailEntriesPerKeystroke(benchmark::State& state)
+{
+    QByteArray text;
+    for (int i = 0; i < kContacts; ++i)
+        text += card(i);
+    QList<BasicContact> entries = Contacts::emailContacts(VCardReader::read(text).cards);
+    entries.resize(kContacts);
+    const QString typed = QStringLiteral("SofÍa MartÍnez 19");
+    QStringList keystrokes;
+    for (int n = 1; n <= typed.size(); ++n)
+        keystrokes << typed.left(n);
+    qsizetype k = 0;
+    qsizetype matched = 0;
+    for (auto _ : state) {
+        const QList<int> rows = Contacts::matchingEmailContacts(entries, keystrokes[k++ % keystrokes.size()]);
+        QList<BasicContact> shown;
+        shown.reserve(rows.size());
+        for (int i : rows)
+            shown << entries[i];
+        matched += shown.size();
+        benchmark::DoNotOptimize(shown.data());
+    }
+    state.counters["entries"] = double(entries.size());
+    state.counters["rows per keystroke"] = double(matched) / double(state.iterations());
+}
+BENCHMARK(BM_FilterTwoThousandEmailEntriesPerKeystroke)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -16,7 +16,7 @@ QString CommandLine::usage()
         "           [--mid-turn FRACTION] [--open-event UID | --open-editor UID | --new-event]\n"
         "           [--picker date|time] [--search TEXT]\n"
         "           [--open-recurrence UID [--recurrence-frequency daily|weekly|monthly|yearly]]\n"
-        "           [--open-alerts UID]\n"
+        "           [--open-alerts UID] [--open-attendees UID [--open-contacts]]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora search [--tag TAG] [TEXT] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
@@ -171,6 +171,11 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         } else if (a == QLatin1String("--open-alerts") && !cl.isTextTool()) {
             if (!takeValue(a, cl.openAlertsUid))
                 return std::nullopt;
+        } else if (a == QLatin1String("--open-attendees") && !cl.isTextTool()) {
+            if (!takeValue(a, cl.openAttendeesUid))
+                return std::nullopt;
+        } else if (a == QLatin1String("--open-contacts") && !cl.isTextTool()) {
+            cl.openContacts = true;
         } else if (a == QLatin1String("--recurrence-frequency") && !cl.isTextTool()) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -241,12 +246,19 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         error = QStringLiteral("--search only goes with --screenshot");
         return std::nullopt;
     }
-    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty()) && cl.mode != Mode::Screenshot) {
-        error = QStringLiteral("--open-recurrence and --open-alerts only go with --screenshot");
+    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty() || !cl.openAttendeesUid.isEmpty())
+        && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--open-recurrence, --open-alerts and --open-attendees only go with --screenshot");
         return std::nullopt;
     }
-    if (int(!cl.openEventUid.isEmpty()) + int(!cl.openRecurrenceUid.isEmpty()) + int(!cl.openAlertsUid.isEmpty()) > 1) {
-        error = QStringLiteral("--open-event, --open-recurrence and --open-alerts open one view: give only one");
+    if (int(!cl.openEventUid.isEmpty()) + int(!cl.openRecurrenceUid.isEmpty()) + int(!cl.openAlertsUid.isEmpty())
+            + int(!cl.openAttendeesUid.isEmpty())
+        > 1) {
+        error = QStringLiteral("--open-event, --open-recurrence, --open-alerts and --open-attendees open one view: give only one");
+        return std::nullopt;
+    }
+    if (cl.openContacts && cl.openAttendeesUid.isEmpty()) {
+        error = QStringLiteral("--open-contacts only goes with --open-attendees");
         return std::nullopt;
     }
     if (cl.recurrenceFrequency >= 0 && cl.openRecurrenceUid.isEmpty()) {

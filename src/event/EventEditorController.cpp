@@ -5,7 +5,6 @@
 #include "event/RecurrenceChoices.h"
 #include "event/StdoutLine.h"
 
-#include <QRegularExpression>
 
 EventEditorController::EventEditorController(QObject* parent)
     : QObject(parent)
@@ -26,12 +25,10 @@ void EventEditorController::setDraft(DraftEvent* draft)
         connect(m_draft, &DraftEvent::endDateChanged, this, &EventEditorController::recurrenceChanged);
         connect(m_draft, &DraftEvent::hasRecurrenceRulesChanged, this, &EventEditorController::recurrenceChanged);
         connect(m_draft, &DraftEvent::draftRecurrenceRuleChanged, this, &EventEditorController::recurrenceChanged);
-        connect(m_draft, &DraftEvent::attendeesChanged, this, &EventEditorController::attendeesChanged);
     }
     emit draftChanged();
     emit datesChanged();
     emit recurrenceChanged();
-    emit attendeesChanged();
 }
 
 int EventEditorController::durationMinutes() const
@@ -173,54 +170,6 @@ void EventEditorController::setRecurrenceEndDate(const QDateTime& date)
     DraftRecurrenceRule rule = m_draft->draftRecurrenceRule();
     rule.recurrenceEnd = RecurrenceRule::End { date, 0 };
     m_draft->setDraftRecurrenceRule(rule);
-}
-
-QString EventEditorController::attendeesText() const
-{
-    if (!m_draft)
-        return {};
-    QStringList parts;
-    for (const Participant& p : m_draft->attendees()) {
-        if (p.name.isEmpty() || p.name == p.emailAddress)
-            parts << p.emailAddress;
-        else
-            parts << QStringLiteral("%1 <%2>").arg(p.name, p.emailAddress);
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-void EventEditorController::setAttendeesText(const QString& text)
-{
-    if (!m_draft)
-        return;
-    static const QRegularExpression named(QStringLiteral(R"re(^\s*"?([^"<]*?)"?\s*<\s*([^<>\s]+)\s*>\s*$)re"));
-    const QList<Participant> before = m_draft->attendees();
-    QList<Participant> after;
-    const QStringList entries = text.split(QRegularExpression(QStringLiteral("[,;\\n]")), Qt::SkipEmptyParts);
-    for (const QString& entry : entries) {
-        QString name;
-        QString address = entry.trimmed();
-        if (const auto m = named.match(entry); m.hasMatch()) {
-            name = m.captured(1).trimmed();
-            address = m.captured(2);
-        }
-        if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-            address = address.mid(7);
-        if (address.isEmpty())
-            continue;
-        Participant p;
-        for (const Participant& old : before)
-            if (old.emailAddress.compare(address, Qt::CaseInsensitive) == 0)
-                p = old;
-        p.emailAddress = address;
-        if (!name.isEmpty())
-            p.name = name;
-        after << p;
-    }
-    if (after == before)
-        return;
-    m_draft->setAttendees(after);
-    m_draft->setHasAttendees(!after.isEmpty());
 }
 
 void EventEditorController::setUrlText(const QString& text)

@@ -10,9 +10,8 @@ class DraftEvent;
 
 /// The rules of the event editor's rows over one `DraftEvent`: moving the start with the end,
 /// the duration shortcuts, the event-or-task switch and its availability, the calendar choice,
-/// the recurrence choices and the recurrence end, the attendees as typed text, and the date
-/// check and span question of Done. The editor's view binds its rows to these; nothing here
-/// saves except `saveInto`.
+/// the recurrence choices and the recurrence end, and the date check and span question of
+/// Done. The editor's view binds its rows to these; nothing here saves except `saveInto`.
 class EventEditorController : public QObject {
     Q_OBJECT
     Q_PROPERTY(DraftEvent* draft READ draft WRITE setDraft NOTIFY draftChanged)
@@ -28,8 +27,6 @@ class EventEditorController : public QObject {
     Q_PROPERTY(int recurrenceChoice READ recurrenceChoice NOTIFY recurrenceChanged)
     /// The date the recurrence end row shows: the rule's end date, else the event's end.
     Q_PROPERTY(QDateTime recurrenceEndShown READ recurrenceEndShown NOTIFY recurrenceChanged)
-    /// The attendees as the user types them: "Name <address>" or "address", comma separated.
-    Q_PROPERTY(QString attendeesText READ attendeesText NOTIFY attendeesChanged)
 
 public:
     /// The span question Done asks for a repeating event.
@@ -47,7 +44,6 @@ public:
     bool customRecurrenceSelected() const { return m_customRecurrenceSelected; }
     void setCustomRecurrenceSelected(bool on);
     QDateTime recurrenceEndShown() const;
-    QString attendeesText() const;
 
     /// The duration shortcuts in minutes, in the order they are shown.
     Q_INVOKABLE static QList<int> durationOptions() { return {10, 15, 20, 30, 60, 120}; }
@@ -78,8 +74,6 @@ public:
 
     /// Takes the typed URL: the address it parses to, or none when it is no URL.
     Q_INVOKABLE void setUrlText(const QString& text);
-    /// Takes the typed attendees: known addresses keep their answers, new ones are pending.
-    Q_INVOKABLE void setAttendeesText(const QString& text);
 
     /// Done's date check: an end before the start becomes the start.
     Q_INVOKABLE void fixEndBeforeStart();
@@ -97,7 +91,6 @@ signals:
     void availabilityIsSetChanged();
     void datesChanged();
     void recurrenceChanged();
-    void attendeesChanged();
 
 private:
     QPointer<DraftEvent> m_draft;

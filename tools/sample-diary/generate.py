@@ -5,9 +5,11 @@ head of the notes; all-day, multi-day and overlapping events; long titles; a wee
 one day with 30 events; an invitation with attendees (the user is me@example.org), notes full
 of links, and a task with fixed identifiers ("sample-invitation", "sample-notes", "sample-task")
 for the event dialog; and, for the month and year pages, a few events on most days of the
-three weeks before and the four weeks after that week.
+three weeks before and the four weeks after that week. With --contacts FOLDER it also writes
+a small address book there, one .vcf file per contact (the invitation's people among them),
+for the setting "contactFolders".
 
-    tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD)
+    tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD) [--contacts FOLDER]
 """
 import datetime as dt
 import pathlib
@@ -54,9 +56,40 @@ def event(folder, title, start, minutes=60, all_day_days=0, task=None, marker=No
     write(folder, uid, lines + list(extra))  # extra last: it may end with alarm components
 
 
+# (given, family, organisation, e-mail addresses, postal addresses as (street, city, code, country))
+CONTACTS = [
+    ("Amira", "Haddad", "", ["amira@example.com"], [("Torstraße 18", "Berlin", "10119", "Germany")]),
+    ("Jonas", "Weber", "", ["jonas@example.com", "jonas.weber@posteo.example"], []),
+    ("Mei", "Chen", "", ["mei@example.com"], [("Kastanienallee 7\\nHinterhaus", "Berlin", "10435", "Germany")]),
+    ("Sofía", "Martínez", "", ["sofia@martinez-ruiz.example"], [("Calle Mayor 2", "Madrid", "28013", "Spain")]),
+    ("Maja", "Lindqvist", "Nordlicht Design AB", ["maja@nordlicht.example"], []),
+    ("", "", "Bäckerei Hahn", ["info@baeckerei-hahn.example"], [("Marktplatz 3", "Ulm", "89073", "Germany")]),
+    ("Grandma", "", "", [], [("Am Kirchberg 12", "Lindau", "88131", "Germany")]),
+    ("Ole", "Bakke", "", ["ole.bakke@fjord.example"], []),
+]
+
+
+def write_contacts(folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    for k, (given, family, org, emails, addresses) in enumerate(CONTACTS):
+        name = " ".join(p for p in (given, family) if p) or org
+        lines = ["BEGIN:VCARD", "VERSION:3.0", f"UID:sample-contact-{k}", f"N:{family};{given};;;", f"FN:{name}"]
+        if org:
+            lines.append(f"ORG:{org}")
+        lines += [f"EMAIL;TYPE=INTERNET:{e}" for e in emails]
+        lines += [f"ADR;TYPE=HOME:;;{street};{city};;{code};{country}" for street, city, code, country in addresses]
+        lines.append("END:VCARD")
+        (folder / f"sample-contact-{k}.vcf").write_text("\r\n".join(lines) + "\r\n", encoding="utf-8")
+
+
 def main():
-    root = pathlib.Path(sys.argv[1])
-    monday = dt.datetime.strptime(sys.argv[2], "%Y-%m-%d")
+    args = sys.argv[1:]
+    if "--contacts" in args:
+        at = args.index("--contacts")
+        write_contacts(pathlib.Path(args[at + 1]))
+        del args[at:at + 2]
+    root = pathlib.Path(args[0])
+    monday = dt.datetime.strptime(args[1], "%Y-%m-%d")
     cals = {}
     for name, title, color in [("home", "Home", "#2E7D32"), ("work", "Work", "#1565C0"),
                                ("family", "Family", "#C62828")]:

@@ -21,10 +21,11 @@ mkdir -p "$out"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/group.marblefox.quillora" "$home/data" "$home/cache"
-# The sample invitation is addressed to me@example.org: the user can answer it.
-echo '{"welcomeSeen": true, "userEmailAddresses": ["me@example.org"]}' \
+# The sample invitation is addressed to me@example.org: the user can answer it. The sample
+# address book feeds the contact picker.
+echo "{\"welcomeSeen\": true, \"userEmailAddresses\": [\"me@example.org\"], \"contactFolders\": [\"$home/contacts\"]}" \
     > "$home/config/group.marblefox.quillora/settings.json"
-python3 "$here/generate.py" "$home/vdir" 2026-12-14
+python3 "$here/generate.py" "$home/vdir" 2026-12-14 --contacts "$home/contacts"
 
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin
@@ -124,6 +125,10 @@ for theme in lightPage darkSpace customColor; do
         done
         shot "alerts-sample-invitation-$theme-$size" day $size $theme --date 2026-12-14 \
             --open-alerts sample-invitation
+        shot "attendees-sample-invitation-$theme-$size" day $size $theme --date 2026-12-14 \
+            --open-attendees sample-invitation
+        shot "contacts-sample-invitation-$theme-$size" day $size $theme --date 2026-12-14 \
+            --open-attendees sample-invitation --open-contacts
     done
 done
 # The settings tab in the dynamic, the white, the custom-colour and a dark picture theme; the

@@ -33,8 +33,9 @@ public:
     /// Before writing, types `text` into the search tab's field and waits for the search to
     /// walk its whole period.
     void setSearch(const QString& text) { m_searchText = text; }
-    /// Before writing, shows the recurrence row (`part` "recurrence") or the alert rows
-    /// ("alerts") of a draft of the event `uid` over the window; for the recurrence, its
+    /// Before writing, shows the recurrence row (`part` "recurrence"), the alert rows
+    /// ("alerts"), the attendee section ("attendees") or the contact picker over it
+    /// ("contacts") of a draft of the event `uid` over the window; for the recurrence, its
     /// predefined choices open, and with `frequency` 0 … 3 the full editor on that frequency.
     void setOpenEventPart(const QString& uid, const QString& part, int frequency = -1)
     {

@@ -668,18 +668,15 @@ Popup {
                         onActivated: calendarSheet.open()
                     }
                     Separator {
-                        visible: attendeesField.visible
+                        visible: attendeesRow.visible
                     }
-                    FormField {
-                        id: attendeesField
-                        objectName: "attendeesField"
+                    NavigationRow {
+                        id: attendeesRow
+                        objectName: "attendeesRow"
                         visible: !editor.isTask
-                        placeholderText: qsTrId("ATTENDEES")
-                        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-                        text: editor.rules.attendeesText
-                        // Taken when the field is left or Enter is pressed, so a half-typed
-                        // address does not turn into an attendee.
-                        onEditingFinished: editor.rules.setAttendeesText(text)
+                        label: qsTrId("ATTENDEES")
+                        value: editor.draft ? editor.draft.attendeeCount : 0
+                        onActivated: attendeesSheet.open()
                     }
                 }
 
@@ -772,6 +769,11 @@ Popup {
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
         }
+    }
+
+    AttendeesSheet {
+        id: attendeesSheet
+        draft: editor.draft
     }
 
     EventSpanSheet {

@@ -5,7 +5,8 @@ import Quillora
 // The recurrence row or the alert rows of a draft of `event`, on a form over the whole window,
 // as the event editor shows them: for pictures and checks of these rows on their own. With
 // `part` "recurrence", `present` opens the predefined choices, and with `frequency` 0 … 3 the
-// full editor on that frequency.
+// full editor on that frequency. With `part` "attendees" it opens the attendee section, and
+// with "contacts" the contact picker over it.
 Popup {
     id: preview
     property var event
@@ -18,6 +19,12 @@ Popup {
     function present() {
         draft.initFromEvent(event)
         open()
+        if (part === "attendees" || part === "contacts") {
+            attendeesSheet.open()
+            if (part === "contacts")
+                attendeesSheet.openPicker()
+            return
+        }
         if (part !== "recurrence")
             return
         recurrenceRow.open()
@@ -25,6 +32,11 @@ Popup {
             recurrenceRow.openEditor()
             draft.draftRecurrenceRule.frequency = frequency
         }
+    }
+
+    AttendeesSheet {
+        id: attendeesSheet
+        draft: preview.draft
     }
 
     parent: Overlay.overlay

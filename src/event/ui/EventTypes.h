@@ -1,5 +1,6 @@
 #pragma once
 
+#include "event/AttendeesEditorController.h"
 #include "event/DraftEvent.h"
 #include "event/DraftRecurrenceRule.h"
 #include "event/EventEditorController.h"
@@ -26,6 +27,13 @@ struct EventEditorControllerForeign {
     Q_GADGET
     QML_FOREIGN(EventEditorController)
     QML_NAMED_ELEMENT(EventEditorController)
+};
+
+/// The attendee section's rules over its draft: `AttendeesEditorController { draft: section.draft }`.
+struct AttendeesEditorControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(AttendeesEditorController)
+    QML_NAMED_ELEMENT(AttendeesEditorController)
 };
 
 /// The recurrence rule draft as a value (`draft.draftRecurrenceRule.interval`).

@@ -2,7 +2,7 @@ import QtQuick
 import Quillora
 
 // The settings form: appearance, calendars (with the calendars on this computer, the
-// calendar folders and the user's e-mail addresses), events, search and the version. Every
+// calendar folders, the contact folders and the user's e-mail addresses), events, search and the version. Every
 // control stores its setting at once. The form is at most 600 points wide, framed by
 // dividers on wider windows, on the form background of the theme in effect.
 ThemedBackground {
@@ -101,6 +101,7 @@ ThemedBackground {
                 }
                 LocalCalendarsSection {}
                 CalendarFoldersSection {}
+                ContactFoldersSection {}
                 EmailAddressesSection {}
 
                 SettingsSection {

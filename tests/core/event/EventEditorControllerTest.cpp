@@ -92,26 +92,9 @@ TEST_F(EventEditorControllerTest, RecurrenceChoicesAndTheirEnd)
     EXPECT_EQ(e.rules.recurrenceChoice(), 0);
 }
 
-TEST_F(EventEditorControllerTest, TypedAttendeesAndUrls)
+TEST_F(EventEditorControllerTest, TypedUrls)
 {
     Editor e(connection.get());
-    e.rules.setAttendeesText(QStringLiteral("Ann Lee <ann@example.org>, bob@example.org; mailto:cy@example.org"));
-    ASSERT_EQ(e.draft.attendees().size(), 3);
-    EXPECT_EQ(e.draft.attendees()[0].name, QStringLiteral("Ann Lee"));
-    EXPECT_EQ(e.draft.attendees()[0].emailAddress, QStringLiteral("ann@example.org"));
-    EXPECT_EQ(e.draft.attendees()[2].emailAddress, QStringLiteral("cy@example.org"));
-    EXPECT_TRUE(e.draft.hasAttendees());
-
-    // A known address keeps its answer when the text is typed again.
-    QList<Participant> answered = e.draft.attendees();
-    answered[1].participantStatus = Participant::Status::Accepted;
-    e.draft.setAttendees(answered);
-    e.rules.setAttendeesText(e.rules.attendeesText());
-    EXPECT_EQ(e.draft.attendees(), answered);
-    e.rules.setAttendeesText(QStringLiteral("Bob@Example.org"));
-    ASSERT_EQ(e.draft.attendees().size(), 1);
-    EXPECT_EQ(e.draft.attendees()[0].participantStatus, Participant::Status::Accepted);
-
     e.rules.setUrlText(QStringLiteral("https://example.org/agenda"));
     EXPECT_EQ(e.draft.url(), QUrl(QStringLiteral("https://example.org/agenda")));
     e.rules.setUrlText(QStringLiteral("see the whiteboard"));

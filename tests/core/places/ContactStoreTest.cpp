@@ -163,6 +163,8 @@ TEST(ContactStore, EmailCheckMatchesWholeAddressesOnly)
         {"\"john doe\"@example.org", false}, // the quoted part allows no blank
         {"user@[192.168.0.1]", true},
         {"jürgen@example.de", true},
+        {"jane@EXAMPLE.com", true}, // upper-case domains are delivered alike
+        {"Ada.Lovelace@Mail.Example.ORG", true},
         {"no-at-sign.example.org", false},
         {"trailing@example.org.", false},
         {"Jane <jane@example.org>", false},

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QColor>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -259,3 +260,81 @@ TEST(EventEditor, PlusButtonCreatesAnEventWithTheDefaultAlerts)
 }
 
 } // namespace
+
+/// Taps the centre of `item` with a finger.
+static void touchTap(QWindow* window, QQuickItem* item)
+{
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint p = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::touchEvent(window, finger).press(0, p, window);
+    QTest::touchEvent(window, finger).release(0, p, window);
+}
+
+TEST(EventEditor, AttendeePickedFromTheContactsIsSavedAndTypedOnesAreChecked)
+{
+    EditorFixture f;
+    const QString contacts = f.env.root() + QStringLiteral("/contacts");
+    ASSERT_TRUE(QDir().mkpath(contacts));
+    VdirFixture::writeFile(contacts + QStringLiteral("/amira.vcf"),
+        "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Haddad;Amira;;;\r\nFN:Amira Haddad\r\nEMAIL:amira@example.com\r\nEND:VCARD\r\n");
+    VdirFixture::writeFile(contacts + QStringLiteral("/jonas.vcf"),
+        "BEGIN:VCARD\r\nVERSION:4.0\r\nN:Weber;Jonas;;;\r\nEMAIL:jonas@example.com\r\nEND:VCARD\r\n");
+    f.settings->setContactFolders({contacts});
+    f.vdir.addCalendar(QStringLiteral("work"), QStringLiteral("Work"), QStringLiteral("#3366CC"));
+    const QString file = f.vdir.addEvent(QStringLiteral("work"), QStringLiteral("lunch"), QStringLiteral("Lunch"),
+        QStringLiteral("20260302T120000"), QStringLiteral("20260302T130000"));
+    f.showList();
+    f.openEditor(QStringLiteral("Lunch"));
+
+    f.tap("attendeesRow");
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendeesEditor") && f.inDialog("attendeesEditor")->isVisible(); }));
+    touchTap(f.window.get(), f.inDialog("contactPickerButton"));
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("contact_jonas@example.com") != nullptr; }));
+    // The search narrows the list by name, letter case ignored.
+    f.tap("contactSearchField");
+    typeText(f.window.get(), QStringLiteral("HADD"));
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("contact_jonas@example.com") == nullptr; }));
+    QQuickItem* amira = f.inDialog("contact_amira@example.com");
+    ASSERT_TRUE(amira);
+    touchTap(f.window.get(), amira);
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendee_0") != nullptr; }));
+    EXPECT_EQ(f.inDialog("contactPicker"), nullptr) << "the picker closes with the pick";
+
+    // A typed address that is none turns the field red and adds nothing; a good one is added.
+    QQuickItem* field = f.inDialog("emailField");
+    ASSERT_TRUE(field);
+    f.tap("emailField");
+    typeText(f.window.get(), QStringLiteral("bob@"));
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    QQuickItem* page = f.inDialog("attendeesEditor");
+    QObject* rules = page->property("rules").value<QObject*>();
+    EXPECT_TRUE(rules->property("emailError").toBool());
+    EXPECT_EQ(field->property("color").value<QColor>(), page->property("errorColor").value<QColor>());
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("bob@"));
+    EXPECT_EQ(f.inDialog("attendee_1"), nullptr);
+    typeText(f.window.get(), QStringLiteral("example.org"));
+    EXPECT_FALSE(rules->property("emailError").toBool()) << "typing clears the red";
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendee_1") != nullptr; }));
+    EXPECT_TRUE(field->property("text").toString().isEmpty());
+    // The minus button removes its attendee.
+    QQuickItem* bob = f.inDialog("attendee_1");
+    touchTap(f.window.get(), F::find(bob, QStringLiteral("removeAttendee")));
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendee_1") == nullptr; }));
+
+    QTest::keyClick(f.window.get(), Qt::Key_Escape); // back to the editor
+    ASSERT_TRUE(F::waitFor([&] { return !f.inDialog("attendeesEditor") || !f.inDialog("attendeesEditor")->isVisible(); }));
+    f.done();
+    ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));
+    const QByteArray text = VdirFixture::readFile(file);
+    const QList<QByteArray> attendees = [&] {
+        QList<QByteArray> out;
+        for (const QByteArray& line : text.split('\n'))
+            if (line.startsWith("ATTENDEE"))
+                out << line.trimmed();
+        return out;
+    }();
+    ASSERT_EQ(attendees.size(), 1) << text.constData();
+    EXPECT_TRUE(attendees[0].endsWith("mailto:amira@example.com")) << attendees[0].constData();
+    EXPECT_TRUE(attendees[0].contains("PARTSTAT=NEEDS-ACTION")) << attendees[0].constData();
+}
