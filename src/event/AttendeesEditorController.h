@@ -1,11 +1,11 @@
 #pragma once
 
+#include "event/DraftEvent.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-class DraftEvent;
 
 /// The attendee section of the event editor over one draft: the typed address (red while it
 /// is no valid address), the add step that turns it into an invitee, the address picked from

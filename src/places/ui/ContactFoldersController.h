@@ -1,11 +1,11 @@
 #pragma once
 
+#include "settings/Settings.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-class Settings;
 
 /// The settings rows of the contact folders ("contactFolders"): adding a folder after a
 /// check, and forgetting one (its files stay as they are).

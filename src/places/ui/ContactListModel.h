@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ContactBook.h"
+
 #include "places/BasicContact.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-class ContactBook;
 
 /// The contacts of a `ContactBook` that match `searchText`, as list rows: the e-mail
 /// entries (matched on address or name) for the contact picker, or with `places` the postal

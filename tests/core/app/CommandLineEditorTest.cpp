@@ -35,4 +35,31 @@ TEST(CommandLine, EditorScreenshotOptions)
     }
 }
 
+// The screenshot options that open the attendee section and the contact picker.
+TEST(CommandLine, AttendeesScreenshotOptions)
+{
+    struct Case {
+        QStringList args;
+        bool ok;
+        bool contacts;
+    };
+    const QString shot = QStringLiteral("--screenshot");
+    for (const Case& c : {
+             Case { { shot, "a.png", "--open-attendees", "x" }, true, false },
+             Case { { shot, "a.png", "--open-attendees", "x", "--open-contacts" }, true, true },
+             Case { { shot, "a.png", "--open-contacts" }, false, false },
+             Case { { shot, "a.png", "--open-attendees", "x", "--open-alerts", "x" }, false, false },
+             Case { { "--open-attendees", "x" }, false, false },
+         }) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        QString error;
+        const auto cl = CommandLine::parse(c.args, error);
+        ASSERT_EQ(cl.has_value(), c.ok) << error.toStdString();
+        if (cl) {
+            EXPECT_EQ(cl->openAttendeesUid, QStringLiteral("x"));
+            EXPECT_EQ(cl->openContacts, c.contacts);
+        }
+    }
+}
+
 } // namespace

@@ -326,7 +326,7 @@ TEST(EventEditor, AttendeePickedFromTheContactsIsSavedAndTypedOnesAreChecked)
     ASSERT_TRUE(F::waitFor([&] { return !f.inDialog("attendeesEditor") || !f.inDialog("attendeesEditor")->isVisible(); }));
     f.done();
     ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));
-    const QByteArray text = VdirFixture::readFile(file);
+    const QByteArray text = VdirFixture::readFile(file).replace("\r\n ", ""); // unfolded
     const QList<QByteArray> attendees = [&] {
         QList<QByteArray> out;
         for (const QByteArray& line : text.split('\n'))

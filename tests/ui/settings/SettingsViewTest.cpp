@@ -10,6 +10,7 @@
 #include "util/Clock.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -338,6 +339,40 @@ TEST(SettingsView, AFolderShowsItsCalendarsAndIsForgottenWithoutTouchingIt)
     EXPECT_TRUE(t.settings()->vdirRoots().isEmpty());
     EXPECT_EQ(fileBytes(event), eventBytes);
     EXPECT_TRUE(QFileInfo::exists(synced + QStringLiteral("/shared/displayname")));
+}
+
+TEST(SettingsView, ContactFoldersAreAddedOnceAndForgottenWithoutTouchingThem)
+{
+    SettingsTab t;
+    const QString fallback = t.env.dataHome() + QStringLiteral("/quillora/contacts");
+    ASSERT_TRUE(t.item(QStringLiteral("contactFolder_") + fallback)) << "the default folder is listed";
+    const QString synced = t.env.root() + QStringLiteral("/cards");
+    ASSERT_TRUE(QDir().mkpath(synced));
+    const QString card = synced + QStringLiteral("/ann.vcf");
+    VdirFixture::writeFile(card, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n");
+
+    QQuickItem* section = t.item(QStringLiteral("contactFoldersSection"));
+    ASSERT_TRUE(section);
+    ASSERT_TRUE(objectProperty<QObject>(section, "dialog"));
+    // What the desktop's folder dialog hands over when the user picks a folder.
+    auto pickFolder = [&](const QString& path) {
+        QMetaObject::invokeMethod(section, "add", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(path))));
+    };
+    const QString canonical = QFileInfo(synced).canonicalFilePath();
+    pickFolder(synced);
+    EXPECT_EQ(t.settings()->contactFolders(), (QStringList{fallback, canonical}));
+    EXPECT_TRUE(section->property("error").toString().isEmpty());
+    pickFolder(synced);
+    EXPECT_EQ(t.settings()->contactFolders().size(), 2);
+    EXPECT_FALSE(section->property("error").toString().isEmpty()) << "a second time is refused with a reason";
+
+    QQuickItem* row = t.item(QStringLiteral("contactFolder_") + canonical);
+    ASSERT_TRUE(row);
+    QQuickItem* remove = row->findChild<QQuickItem*>(QStringLiteral("removeContactFolder"));
+    ASSERT_TRUE(remove);
+    t.tapInForm(remove);
+    EXPECT_EQ(t.settings()->contactFolders(), QStringList{fallback});
+    EXPECT_TRUE(QFileInfo::exists(card));
 }
 
 TEST(SettingsView, EmailAddressesAreCheckedBeforeTheyAreKept)
