@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,21 +70,20 @@ TEST(ContactLocationSection, ListsAddressesOnOneLineFiltersAndPicks)
 
 TEST(ContactLocationSection, UnreadableFolderShowsTheAccessRowWithItsSettings)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every folder";
     ContactPlaces f;
     ASSERT_TRUE(f.section);
     ASSERT_TRUE(F::waitFor([&] { return f.places().size() == 2; }));
-    QFile::setPermissions(f.folder, QFileDevice::WriteOwner);
-    QMetaObject::invokeMethod(f.section->property("book").value<QObject*>(), "fetch");
+    // A contact folder that cannot be listed (here a file where the folder should be).
+    const QString notAFolder = f.env.root() + QStringLiteral("/contacts.vcf");
+    VdirFixture::writeFile(notAFolder, "BEGIN:VCARD\r\nEND:VCARD\r\n");
+    f.settings->setContactFolders({notAFolder});
     QQuickItem* row = F::find(f.section, QStringLiteral("contactsNoAccessRow"));
-    EXPECT_TRUE(row->isVisible());
+    ASSERT_TRUE(F::waitFor([&] { return row->isVisible(); }));
     EXPECT_TRUE(f.places().isEmpty());
     f.click(F::find(row, QStringLiteral("contactsSettingsButton")));
     QObject* sheet = f.section->findChild<QObject*>(QStringLiteral("contactFoldersSheet"));
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(F::waitFor([&] { return sheet->property("opened").toBool(); }));
-    QFile::setPermissions(f.folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
