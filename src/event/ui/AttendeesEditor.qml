@@ -5,7 +5,7 @@ import Quillora
 // The attendees of a draft under the title "ATTENDEES": a field for an e-mail address (red
 // while the typed text is no valid address; Return adds it), a button that opens the
 // contact picker (`pickerRequested`), and one row per attendee with its address ("UNKNOWN"
-// without one) and a minus button that removes it.
+// without one) and a minus button that removes it; swiping a row away removes it too.
 //     AttendeesEditor { rules: section.rules; onPickerRequested: …; onBackRequested: … }
 FocusScope {
     id: page
@@ -95,9 +95,21 @@ FocusScope {
             height: 44
             Accessible.role: Accessible.StaticText
             Accessible.name: label
+            // A row dragged to the leading side by a third of its width is removed on release.
+            DragHandler {
+                id: swipe
+                target: null
+                yAxis.enabled: false
+                // How far the row was pulled to the leading side (the left, or the right in
+                // right-to-left languages).
+                readonly property real pull: Math.max(0, attendeeRow.LayoutMirroring.enabled ? translation.x
+                                                                                           : -translation.x)
+                onActiveChanged: if (!active && pull > attendeeRow.width / 3)
+                                     page.rules.removeAt(attendeeRow.index)
+            }
             Text {
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: 16 - (swipe.active ? swipe.pull : 0)
                 anchors.right: removeButton.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: attendeeRow.label

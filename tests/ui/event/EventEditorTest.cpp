@@ -321,6 +321,22 @@ TEST(EventEditor, AttendeePickedFromTheContactsIsSavedAndTypedOnesAreChecked)
     QQuickItem* bob = f.inDialog("attendee_1");
     touchTap(f.window.get(), F::find(bob, QStringLiteral("removeAttendee")));
     ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendee_1") == nullptr; }));
+    // So does a swipe of a row to the side.
+    typeText(f.window.get(), QStringLiteral("cy@example.org"));
+    QTest::keyClick(f.window.get(), Qt::Key_Return);
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendee_1") != nullptr; }));
+    {
+        static QPointingDevice* finger = QTest::createTouchDevice();
+        QQuickItem* cy = f.inDialog("attendee_1");
+        QPoint p = cy->mapToScene(QPointF(cy->width() * 0.8, cy->height() / 2)).toPoint();
+        QTest::touchEvent(f.window.get(), finger).press(0, p, f.window.get());
+        for (int step = 0; step < 10; ++step) {
+            p.rx() -= 25;
+            QTest::touchEvent(f.window.get(), finger).move(0, p, f.window.get());
+        }
+        QTest::touchEvent(f.window.get(), finger).release(0, p, f.window.get());
+    }
+    ASSERT_TRUE(F::waitFor([&] { return f.inDialog("attendee_1") == nullptr; }));
 
     QTest::keyClick(f.window.get(), Qt::Key_Escape); // back to the editor
     ASSERT_TRUE(F::waitFor([&] { return !f.inDialog("attendeesEditor") || !f.inDialog("attendeesEditor")->isVisible(); }));
