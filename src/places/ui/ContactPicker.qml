@@ -78,7 +78,9 @@ FocusScope {
             anchors.margins: 16
             anchors.verticalCenter: parent.verticalCenter
             placeholder: qsTrId("SEARCH_CONTACT")
-            themed: false
+            // The sheet is drawn in the theme's colours, so the field follows them too: the
+            // desktop's own text colours would vanish on a dark theme's sheet.
+            themed: true
             focus: true
             onTextChanged: picker.searchText = text
             Keys.onDownPressed: list.forceActiveFocus()
