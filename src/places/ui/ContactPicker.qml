@@ -118,6 +118,7 @@ FocusScope {
         clip: true
         model: contacts
         keyNavigationEnabled: true
+        activeFocusOnTab: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         Accessible.role: Accessible.List
