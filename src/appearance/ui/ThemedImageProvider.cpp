@@ -5,7 +5,9 @@
 #include "appearance/ThemeApplication.h"
 #include "util/AssetPaths.h"
 
+#include <QCache>
 #include <QImageReader>
+#include <QMutex>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
@@ -86,8 +88,44 @@ QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize
     return image;
 }
 
+namespace {
+/// Small pictures (the theme thumbnails) as last served, so that a screen of them shown again
+/// is not decoded again: Qt's own cache of unused pictures holds little more than 2 MB, less
+/// than one screen of thumbnails, and drops them while the next ones load.
+struct SmallPictureCache {
+    static constexpr int largestSide = 400;
+    QMutex mutex;
+    QCache<QString, QImage> images{8 * 1024 * 1024}; // cost in bytes
+
+    static QString key(const QString& id, const QSize& size)
+    {
+        return id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    }
+    static bool holds(const QSize& size)
+    {
+        return size.width() > 0 && size.height() > 0 && size.width() <= largestSide && size.height() <= largestSide;
+    }
+};
+
+SmallPictureCache& smallPictures()
+{
+    static SmallPictureCache cache;
+    return cache;
+}
+} // namespace
+
 QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
+    SmallPictureCache& cache = smallPictures();
+    const bool small = SmallPictureCache::holds(requestedSize);
+    if (small) {
+        QMutexLocker lock(&cache.mutex);
+        if (const QImage* hit = cache.images.object(SmallPictureCache::key(id, requestedSize))) {
+            if (size)
+                *size = hit->size();
+            return *hit;
+        }
+    }
     // The id is "<name>" or "<name>?pastel=<p>"; picture names never contain '?'.
     const qsizetype q = id.indexOf(QLatin1Char('?'));
     const QString name = QUrl::fromPercentEncoding((q < 0 ? id : id.left(q)).toUtf8());
@@ -100,6 +138,10 @@ QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const Q
             blend = Blend::multiply;
     }
     QImage image = load(name, pastel, requestedSize, blend);
+    if (small && !image.isNull()) {
+        QMutexLocker lock(&cache.mutex);
+        cache.images.insert(SmallPictureCache::key(id, requestedSize), new QImage(image), int(image.sizeInBytes()));
+    }
     if (size)
         *size = image.size();
     return image;

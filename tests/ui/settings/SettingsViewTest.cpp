@@ -249,11 +249,13 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     auto* store = t.app->context.eventStore();
     QQuickItem* section = t.item(QStringLiteral("localCalendarsSection"));
     ASSERT_TRUE(section);
-    auto* sheet = objectProperty<QObject>(section, "sheet");
+    QObject* sheet = nullptr;
 
     // Opens the sheet with a click on the row, every time.
     auto typeAndSave = [&](const QString& name) {
         t.tapInForm(t.item(QStringLiteral("newCalendarRow")));
+        sheet = objectProperty<QObject>(section, "sheet");
+        ASSERT_TRUE(sheet);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
         t.app->tap(t.item(QStringLiteral("calendarColor_3")));
         QQuickItem* field = t.item(QStringLiteral("calendarNameField"));
