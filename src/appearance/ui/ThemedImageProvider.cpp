@@ -89,38 +89,33 @@ QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize
 }
 
 namespace {
-/// Small pictures (the theme thumbnails) as last served, so that a screen of them shown again
-/// is not decoded again: Qt's own cache of unused pictures holds little more than 2 MB, less
-/// than one screen of thumbnails, and drops them while the next ones load.
-struct SmallPictureCache {
-    static constexpr int largestSide = 400;
+/// Pictures as last served (the theme thumbnails, the form background), so that a screen shown
+/// again does not decode them again: Qt's own cache of pictures no longer shown holds little
+/// more than 2 MB, less than one screen of thumbnails or one background at tablet size.
+struct PictureCache {
+    static constexpr qsizetype largestImage = 8 * 1024 * 1024;
     QMutex mutex;
-    QCache<QString, QImage> images{8 * 1024 * 1024}; // cost in bytes
+    QCache<QString, QImage> images{24 * 1024 * 1024}; // cost in bytes
 
     static QString key(const QString& id, const QSize& size)
     {
         return id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
     }
-    static bool holds(const QSize& size)
-    {
-        return size.width() > 0 && size.height() > 0 && size.width() <= largestSide && size.height() <= largestSide;
-    }
 };
 
-SmallPictureCache& smallPictures()
+PictureCache& servedPictures()
 {
-    static SmallPictureCache cache;
+    static PictureCache cache;
     return cache;
 }
 } // namespace
 
 QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    SmallPictureCache& cache = smallPictures();
-    const bool small = SmallPictureCache::holds(requestedSize);
-    if (small) {
+    PictureCache& cache = servedPictures();
+    {
         QMutexLocker lock(&cache.mutex);
-        if (const QImage* hit = cache.images.object(SmallPictureCache::key(id, requestedSize))) {
+        if (const QImage* hit = cache.images.object(PictureCache::key(id, requestedSize))) {
             if (size)
                 *size = hit->size();
             return *hit;
@@ -138,9 +133,9 @@ QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const Q
             blend = Blend::multiply;
     }
     QImage image = load(name, pastel, requestedSize, blend);
-    if (small && !image.isNull()) {
+    if (!image.isNull() && image.sizeInBytes() <= PictureCache::largestImage) {
         QMutexLocker lock(&cache.mutex);
-        cache.images.insert(SmallPictureCache::key(id, requestedSize), new QImage(image), int(image.sizeInBytes()));
+        cache.images.insert(PictureCache::key(id, requestedSize), new QImage(image), int(image.sizeInBytes()));
     }
     if (size)
         *size = image.size();
