@@ -5,7 +5,9 @@
 #include "appearance/ThemeApplication.h"
 #include "util/AssetPaths.h"
 
+#include <QCache>
 #include <QImageReader>
+#include <QMutex>
 #include <QUrl>
 #include <QUrlQuery>
 #include <cmath>
@@ -86,8 +88,39 @@ QImage ThemedImageProvider::load(const QString& name, double pastel, const QSize
     return image;
 }
 
+namespace {
+/// Pictures as last served (the theme thumbnails, the form background), so that a screen shown
+/// again does not decode them again: Qt's own cache of pictures no longer shown holds little
+/// more than 2 MB, less than one screen of thumbnails or one background at tablet size.
+struct PictureCache {
+    static constexpr qsizetype largestImage = 8 * 1024 * 1024;
+    QMutex mutex;
+    QCache<QString, QImage> images{24 * 1024 * 1024}; // cost in bytes
+
+    static QString key(const QString& id, const QSize& size)
+    {
+        return id + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+    }
+};
+
+PictureCache& servedPictures()
+{
+    static PictureCache cache;
+    return cache;
+}
+} // namespace
+
 QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
+    PictureCache& cache = servedPictures();
+    {
+        QMutexLocker lock(&cache.mutex);
+        if (const QImage* hit = cache.images.object(PictureCache::key(id, requestedSize))) {
+            if (size)
+                *size = hit->size();
+            return *hit;
+        }
+    }
     // The id is "<name>" or "<name>?pastel=<p>"; picture names never contain '?'.
     const qsizetype q = id.indexOf(QLatin1Char('?'));
     const QString name = QUrl::fromPercentEncoding((q < 0 ? id : id.left(q)).toUtf8());
@@ -100,6 +133,10 @@ QImage ThemedImageProvider::requestImage(const QString& id, QSize* size, const Q
             blend = Blend::multiply;
     }
     QImage image = load(name, pastel, requestedSize, blend);
+    if (!image.isNull() && image.sizeInBytes() <= PictureCache::largestImage) {
+        QMutexLocker lock(&cache.mutex);
+        cache.images.insert(PictureCache::key(id, requestedSize), new QImage(image), int(image.sizeInBytes()));
+    }
     if (size)
         *size = image.size();
     return image;

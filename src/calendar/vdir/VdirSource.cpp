@@ -51,6 +51,39 @@ bool isItemName(const QString& name)
     return !name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(".ics"), Qt::CaseInsensitive);
 }
 
+/// Left in the folder of a deleted calendar that could not go because it holds files of
+/// others: such a folder is no calendar until item files appear in it again.
+const char* const removedMarker = ".quillora-removed";
+
+bool holdsItemFile(const QString& folder)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (dirent* e = ::readdir(dir)) {
+        if (isItemName(QFile::decodeName(e->d_name))) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+/// True for the folder of a calendar deleted here that has received no item file since. One
+/// that has (a sync program brought the calendar back) is a calendar again and loses its mark.
+bool isRemovedCalendarFolder(const QString& folder)
+{
+    const QByteArray marker = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(removedMarker));
+    if (::access(marker.constData(), F_OK) != 0)
+        return false;
+    if (!holdsItemFile(folder))
+        return true;
+    ::unlink(marker.constData());
+    return false;
+}
+
 QString hexColor(const Rgba& c)
 {
     auto byte = [](double v) { return std::clamp(int(std::lround(v * 255.0)), 0, 255); };
@@ -189,7 +222,7 @@ bool VdirSource::open(QString* error)
         }
         bool hasCalendar = false;
         for (const QFileInfo& fi : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-            hasCalendar = hasCalendar || !fi.fileName().startsWith(QLatin1Char('.'));
+            hasCalendar = hasCalendar || (!fi.fileName().startsWith(QLatin1Char('.')) && !isRemovedCalendarFolder(fi.absoluteFilePath()));
         if (!hasCalendar || !existed) {
             const QString folder = m_root + QLatin1Char('/') + QLatin1String(defaultCalendarFolder);
             if (!QFileInfo::exists(folder)) {
@@ -338,9 +371,11 @@ QList<CalendarContent> VdirSource::load(const QHash<QString, CalendarContent>& p
 {
     QDir rootDir(m_root);
     QStringList folders;
+    m_removedFolders.clear();
     for (const QFileInfo& fi : rootDir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (!fi.fileName().startsWith(QLatin1Char('.')))
-            folders << QDir::cleanPath(fi.absoluteFilePath());
+        if (fi.fileName().startsWith(QLatin1Char('.')))
+            continue;
+        (isRemovedCalendarFolder(fi.absoluteFilePath()) ? m_removedFolders : folders) << QDir::cleanPath(fi.absoluteFilePath());
     }
     // A root that holds items itself (a single calendar folder given as a root) is a calendar too.
     const QStringList rootItems = rootDir.entryList(QDir::Files, QDir::Name);
@@ -652,6 +687,15 @@ StoreResult VdirSource::removeCalendar(const Calendar& calendar)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return StoreError{StoreError::Kind::NotFound, QStringLiteral("no calendar folder %1").arg(calendar.calendarIdentifier)};
     QDir dir(folder);
+    const QString marker = dir.filePath(QLatin1String(removedMarker));
+    // Marked first: a folder that has to stay for the files of others must not come back as
+    // a calendar on the next load, even when the removal stops half-way.
+    if (folder != m_root) {
+        const int fd = ::open(QFile::encodeName(marker).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return storeError(FileWriteError::fromErrno(errno, marker));
+        ::close(fd);
+    }
     // Only what the store itself writes goes: event files and the name and colour. Anything
     // else (notes, another program's files, subfolders) is the user's and stays.
     QStringList ours = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -663,9 +707,12 @@ StoreResult VdirSource::removeCalendar(const Calendar& calendar)
         if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
             return storeError(FileWriteError::fromErrno(errno, path));
     }
-    // The folder itself goes only when nothing is left in it; the root never goes.
-    if (folder != m_root)
+    // The folder itself goes only when nothing but the mark is left in it; the root never goes.
+    if (folder != m_root && dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                == QStringList{QLatin1String(removedMarker)}) {
+        ::unlink(QFile::encodeName(marker).constData());
         ::rmdir(QFile::encodeName(folder).constData());
+    }
     return {};
 }
 
@@ -680,5 +727,5 @@ QStringList VdirSource::watchPaths() const
     for (const QString& f : m_folders)
         if (f != m_root)
             paths << f;
-    return paths;
+    return paths + m_removedFolders;
 }

@@ -62,6 +62,7 @@ private:
     bool m_isLocal;
     CalendarSourcePtr m_source;
     QStringList m_folders; // calendar folders of the last load
+    QStringList m_removedFolders; // folders of deleted calendars, watched for a calendar coming back
     QString m_cacheFolder;
     QList<QFuture<void>> m_cacheWrites;
     /// The folder version whose listing each folder's cache holds (as read or last written).

@@ -104,7 +104,12 @@ Popup {
                     Accessible.checked: chosen
                     Accessible.onPressAction: sheet.chosenColor = modelData
                     Keys.onSpacePressed: sheet.chosenColor = modelData
-                    TapHandler { onTapped: sheet.chosenColor = parent.modelData }
+                    // Takes the press for itself, so the tap does not also reach a row
+                    // of the form under the sheet.
+                    TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        onTapped: sheet.chosenColor = parent.modelData
+                    }
                     FocusRing { radius: width / 2; border.color: sheet.colors.accent }
                 }
             }

@@ -14,10 +14,15 @@ SettingsSection {
     property string error
     footerColor: error !== "" ? colors.destructive : colors.header
     readonly property alias controller: folders
-    readonly property alias dialog: dialog
+    // The folder dialog while it is open.
+    readonly property var dialog: dialogLoader.item
 
     function add(folder) {
         section.error = folders.addFolder(folder)
+    }
+    function openDialog() {
+        dialogLoader.active = true
+        dialogLoader.item.open()
     }
 
     CalendarSettingsController { id: folders }
@@ -46,12 +51,22 @@ SettingsSection {
         labelColor: section.colors.accent
         activatable: true
         separator: false
-        onActivated: dialog.open()
+        onActivated: section.openDialog()
     }
 
-    FolderDialog {
-        id: dialog
-        title: qsTrId("ADD_FOLDER")
-        onAccepted: section.add(dialog.selectedFolder)
+    // Made when asked for and dropped once answered: a dialog drawn by Qt itself (where the
+    // desktop offers none) keeps items in the window's overlay that would otherwise take
+    // clicks meant for the sheets and rows after it, and it is costly to make up front.
+    Loader {
+        id: dialogLoader
+        active: false
+        sourceComponent: FolderDialog {
+            title: qsTrId("ADD_FOLDER")
+            onAccepted: {
+                section.add(selectedFolder)
+                Qt.callLater(() => dialogLoader.active = false)
+            }
+            onRejected: Qt.callLater(() => dialogLoader.active = false)
+        }
     }
 }

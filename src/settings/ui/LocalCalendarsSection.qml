@@ -9,7 +9,16 @@ SettingsSection {
     objectName: "localCalendarsSection"
     title: qsTrId("ON_THIS_COMPUTER")
     readonly property alias controller: calendars
-    readonly property alias sheet: sheet
+    // The calendar sheet, made the first time it is needed.
+    readonly property var sheet: sheetLoader.item
+
+    function openSheet(calendar) {
+        sheetLoader.active = true
+        if (calendar)
+            sheetLoader.item.openFor(calendar)
+        else
+            sheetLoader.item.openForNew()
+    }
 
     CalendarSettingsController { id: calendars }
 
@@ -23,7 +32,7 @@ SettingsSection {
             accessibleName: modelData.title + ", " + qsTrId("EVENT_COUNT", modelData.eventCount)
             activatable: true
             chevron: true
-            onActivated: sheet.openFor(modelData)
+            onActivated: section.openSheet(modelData)
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 10
@@ -51,11 +60,14 @@ SettingsSection {
         labelColor: section.colors.accent
         activatable: true
         separator: false
-        onActivated: sheet.openForNew()
+        onActivated: section.openSheet(null)
     }
 
-    CalendarEditSheet {
-        id: sheet
-        controller: calendars
+    Loader {
+        id: sheetLoader
+        active: false
+        sourceComponent: CalendarEditSheet {
+            controller: calendars
+        }
     }
 }

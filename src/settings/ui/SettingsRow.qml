@@ -45,15 +45,19 @@ Item {
             row.activated()
         }
     }
-    SymbolIcon {
+    // The icon, the chevron and the focus ring are made only for the rows that show them: a
+    // form has many rows, and the settings tab is to open without a wait.
+    Loader {
         id: iconItem
-        visible: row.icon !== ""
+        active: row.icon !== ""
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        name: row.icon
-        size: 22
-        color: row.colors.accent
-        Accessible.ignored: true
+        sourceComponent: SymbolIcon {
+            name: row.icon
+            size: 22
+            color: row.colors.accent
+            Accessible.ignored: true
+        }
     }
     Text {
         id: labelText
@@ -72,23 +76,25 @@ Item {
     }
     Item {
         id: trailingHolder
-        anchors.right: chevronIcon.visible ? chevronIcon.left : parent.right
-        anchors.rightMargin: chevronIcon.visible ? 4 : 16
+        anchors.right: row.chevron ? chevronIcon.left : parent.right
+        anchors.rightMargin: row.chevron ? 4 : 16
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         // Trailing content is one item (a switch, a value, a button).
         width: children.length > 0 ? children[0].width : 0
     }
-    SymbolIcon {
+    Loader {
         id: chevronIcon
-        visible: row.chevron
+        active: row.chevron
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        name: "chevron.right"
-        size: 20
-        color: row.colors.secondaryLabel
-        Accessible.ignored: true
+        sourceComponent: SymbolIcon {
+            name: "chevron.right"
+            size: 20
+            color: row.colors.secondaryLabel
+            Accessible.ignored: true
+        }
     }
     Rectangle {
         visible: row.separator
@@ -98,9 +104,13 @@ Item {
         height: 1
         color: row.colors.separator
     }
-    FocusRing {
-        anchors.margins: 2
-        border.color: row.colors.accent
-        visible: row.activeFocus && row.activatable
+    Loader {
+        anchors.fill: parent
+        active: row.activeFocus && row.activatable
+        sourceComponent: FocusRing {
+            control: row
+            anchors.margins: 2
+            border.color: row.colors.accent
+        }
     }
 }

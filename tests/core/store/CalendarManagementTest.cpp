@@ -77,8 +77,26 @@ TEST_F(CalendarManagementTest, RemovalDeletesOnlyWhatTheStoreWrote)
     QSignalSpy changed(store.get(), &EventStore::storeChanged);
     ASSERT_TRUE(succeeded(store->removeCalendar(store->calendarWithIdentifier(folder))));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("attachments"), QStringLiteral("notes.txt")}));
+    QStringList left = entries(folder);
+    left.removeIf([](const QString& name) { return name.startsWith(QLatin1Char('.')); });
+    EXPECT_EQ(left, (QStringList{QStringLiteral("attachments"), QStringLiteral("notes.txt")}));
     EXPECT_EQ(readFile(folder + QStringLiteral("/notes.txt")), QByteArray("keep me\n"));
+    // The folder that stays is no calendar: not now, not after a refresh, not in the next run.
+    EXPECT_FALSE(store->calendarWithIdentifier(folder));
+    store->refreshSourcesIfNecessary();
+    EXPECT_FALSE(store->calendarWithIdentifier(folder));
+    open();
+    EXPECT_FALSE(store->calendarWithIdentifier(folder));
+    // Until another program puts events into it again.
+    QFile::copy(TestEnvironment::dataFile(QStringLiteral("store/robust/good.ics")), folder + QStringLiteral("/c.ics"));
+    open();
+    ASSERT_TRUE(store->calendarWithIdentifier(folder));
+    EXPECT_EQ(store->eventCount(store->calendarWithIdentifier(folder)), 1);
+    // And deleting it then, too, leaves the other files, and the folder is gone from the store.
+    ASSERT_TRUE(succeeded(store->removeCalendar(store->calendarWithIdentifier(folder))));
+    EXPECT_EQ(readFile(folder + QStringLiteral("/notes.txt")), QByteArray("keep me\n"));
+    open();
+    EXPECT_FALSE(store->calendarWithIdentifier(folder));
 
     // A calendar of nothing but the store's files goes with its folder; the others stay.
     CalendarPtr empty = create(QStringLiteral("Empty"));

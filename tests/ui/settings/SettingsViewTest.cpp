@@ -105,6 +105,20 @@ struct SettingsTab {
     }
 };
 
+/// The visible button with the text `text` (or the dialog entry of that file name) in or below `item`.
+QQuickItem* findButton(QQuickItem* item, const QString& text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickAbstractButton")
+        && (item->property("text").toString().remove(QLatin1Char('&')) == text || item->property("fileName").toString() == text))
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findButton(child, text))
+            return found;
+    return nullptr;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -235,17 +249,13 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     auto* store = t.app->context.eventStore();
     QQuickItem* section = t.item(QStringLiteral("localCalendarsSection"));
     ASSERT_TRUE(section);
-    auto* sheet = objectProperty<QObject>(section, "sheet");
+    QObject* sheet = nullptr;
 
-    // Opens the sheet by a tap, or from the keyboard (Enter on the focused row).
-    auto typeAndSave = [&](const QString& name, bool byKeyboard) {
-        QQuickItem* newRow = t.item(QStringLiteral("newCalendarRow"));
-        if (byKeyboard) {
-            newRow->forceActiveFocus(Qt::TabFocusReason);
-            QTest::keyClick(t.app->window, Qt::Key_Return);
-        } else {
-            t.tapInForm(newRow);
-        }
+    // Opens the sheet with a click on the row, every time.
+    auto typeAndSave = [&](const QString& name) {
+        t.tapInForm(t.item(QStringLiteral("newCalendarRow")));
+        sheet = objectProperty<QObject>(section, "sheet");
+        ASSERT_TRUE(sheet);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
         t.app->tap(t.item(QStringLiteral("calendarColor_3")));
         QQuickItem* field = t.item(QStringLiteral("calendarNameField"));
@@ -260,15 +270,14 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
 
     // A name already taken here is refused with its reason; nothing is stored.
     const int before = int(store->eventStore()->calendars().size());
-    typeAndSave(QStringLiteral("work"), false);
+    typeAndSave(QStringLiteral("work"));
     EXPECT_TRUE(sheet->property("visible").toBool());
     EXPECT_FALSE(sheet->property("error").toString().isEmpty());
     EXPECT_EQ(int(store->eventStore()->calendars().size()), before);
-    QMetaObject::invokeMethod(sheet, "close");
+    t.app->tap(t.item(QStringLiteral("calendarCancel")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
-    QTest::qWait(100);
 
-    typeAndSave(QStringLiteral("Trips"), true);
+    typeAndSave(QStringLiteral("Trips"));
     EXPECT_FALSE(sheet->property("visible").toBool());
     QQuickItem* row = t.item(QStringLiteral("localCalendar_Trips"));
     ASSERT_TRUE(row);
@@ -289,10 +298,15 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     EXPECT_TRUE(listed);
     t.app->tap(t.item(QStringLiteral("backButton")));
 
-    // Deleting "Work" asks first, naming its two events; then it is gone.
-    QQuickItem* workRow = t.item(QStringLiteral("localCalendar_Work"));
-    workRow->forceActiveFocus(Qt::TabFocusReason);
-    QTest::keyClick(t.app->window, Qt::Key_Return);
+    // Deleting "Work" asks first, naming its two events; then it is gone, also after the
+    // store looks at the folders again, while a file of another program in its folder stays.
+    const QString workFolder = t.localRoot() + QStringLiteral("/work");
+    {
+        QFile notes(workFolder + QStringLiteral("/notes.txt"));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("keep\n");
+    }
+    t.tapInForm(t.item(QStringLiteral("localCalendar_Work")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
     t.app->tap(t.item(QStringLiteral("calendarDelete")));
     QQuickItem* question = t.item(QStringLiteral("deleteQuestion"));
@@ -300,7 +314,13 @@ TEST(SettingsView, LocalCalendarsAreCreatedRefusedAndDeleted)
     EXPECT_TRUE(question->property("text").toString().contains(QStringLiteral("2 events")));
     t.app->tap(t.item(QStringLiteral("deleteConfirm")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return t.app->item("localCalendar_Work") == nullptr; }, 2000));
-    EXPECT_FALSE(QFileInfo::exists(t.localRoot() + QStringLiteral("/work")));
+    EXPECT_EQ(fileBytes(workFolder + QStringLiteral("/notes.txt")), QByteArray("keep\n"));
+    EXPECT_TRUE(QDir(workFolder).entryList({QStringLiteral("*.ics")}, QDir::Files).isEmpty());
+    store->eventStore()->refreshSourcesIfNecessary();
+    QTest::qWait(100);
+    for (const CalendarPtr& c : store->eventStore()->calendars())
+        EXPECT_NE(c->calendarIdentifier, QDir::cleanPath(workFolder));
+    EXPECT_EQ(t.app->item("localCalendar_work"), nullptr);
 }
 
 TEST(SettingsView, AFolderShowsItsCalendarsAndIsForgottenWithoutTouchingIt)
@@ -315,13 +335,34 @@ TEST(SettingsView, AFolderShowsItsCalendarsAndIsForgottenWithoutTouchingIt)
 
     QQuickItem* section = t.item(QStringLiteral("calendarFoldersSection"));
     ASSERT_TRUE(section);
-    auto* dialog = objectProperty<QObject>(section, "dialog");
-    ASSERT_TRUE(dialog);
 
-    // The folder of the calendars on this computer is refused with a reason.
-    // What the desktop's folder dialog hands over when the user picks a folder.
+    // Through the row and the folder dialog: Ctrl+L lets the folder above be typed, Enter
+    // goes there, a click picks the folder in the list, and the Open button takes it.
     auto pickFolder = [&](const QString& path) {
-        QMetaObject::invokeMethod(section, "add", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(path))));
+        t.tapInForm(t.item(QStringLiteral("addFolderRow")));
+        QObject* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            dialog = objectProperty<QObject>(section, "dialog");
+            return dialog && dialog->property("visible").toBool();
+        }, 3000));
+        QTest::qWait(50);
+        QTest::keyClick(t.app->window, Qt::Key_L, Qt::ControlModifier);
+        QTest::qWait(50);
+        QQuickItem* field = t.app->window->activeFocusItem();
+        ASSERT_TRUE(field && field->inherits("QQuickTextInput"));
+        QTest::keyClick(t.app->window, Qt::Key_A, Qt::ControlModifier);
+        typeText(t.app->window, QFileInfo(path).absolutePath());
+        QTest::keyClick(t.app->window, Qt::Key_Return);
+        QQuickItem* entry = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (entry = findButton(t.app->window->contentItem(), QFileInfo(path).fileName())) != nullptr;
+        }, 3000));
+        t.app->tap(entry);
+        QTest::qWait(50);
+        QQuickItem* open = findButton(t.app->window->contentItem(), QStringLiteral("Open"));
+        ASSERT_TRUE(open);
+        t.app->tap(open);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return objectProperty<QObject>(section, "dialog") == nullptr; }, 3000));
     };
     pickFolder(t.localRoot());
     EXPECT_TRUE(t.settings()->vdirRoots().isEmpty());
