@@ -4,7 +4,7 @@
 // 3.0 with grouped e-mail and a folded photo line, 4.0 with a no-year birthday, and 2.1 in
 // quoted-printable Windows-1252.
 #include "places/ContactStore.h"
-#include "places/VCardReader.h"
+#include "platform/contacts/VCardReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
