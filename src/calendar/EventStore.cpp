@@ -2,6 +2,7 @@
 
 #include "calendar/EventStorePrivate.h"
 #include "calendar/IcalConvert.h"
+#include "calendar/birthdays/BirthdaySource.h"
 #include "calendar/vdir/ItemCache.h"
 #include "calendar/vdir/VdirSource.h"
 
@@ -262,6 +263,8 @@ void EventStore::Private::makeBackends()
         src->setCacheFolder(options.cacheFolder);
         backends.push_back(std::move(src));
     }
+    if (!options.contactFolders.isEmpty())
+        backends.push_back(std::make_unique<BirthdaySource>(options.contactFolders, options.cacheFolder));
 }
 
 bool EventStore::Private::reload()
@@ -703,10 +706,17 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
 EventPtr EventStore::calendarItem(const QString& calendarItemIdentifier) const
 {
     const StoreSnapshotPtr snap = d->current();
-    const QFileInfo fi(calendarItemIdentifier);
+    // "<calendar identifier>/<item name>"; identifiers of folders are absolute paths, others
+    // (the birthdays) are not paths at all.
+    const qsizetype slash = calendarItemIdentifier.lastIndexOf(u'/');
+    if (slash < 0)
+        return {};
+    QString calendarId = calendarItemIdentifier.left(slash);
+    if (QDir::isAbsolutePath(calendarId))
+        calendarId = QDir::cleanPath(calendarId);
     CalendarDataPtr cal;
     int item = -1;
-    if (!d->locate(*snap, QDir::cleanPath(fi.absolutePath()), fi.fileName(), &cal, &item))
+    if (!d->locate(*snap, calendarId, calendarItemIdentifier.mid(slash + 1), &cal, &item))
         return {};
     const IcalItem& it = *cal->items[item];
     int chosen = -1;
@@ -822,16 +832,29 @@ void EventStore::setExtraVdirRoots(const QStringList& roots)
     if (d->options.extraVdirRoots == roots)
         return;
     d->options.extraVdirRoots = roots;
-    if (d->authorization != FullAccess)
+    d->remakeBackends(this);
+}
+
+void EventStore::setContactFolders(const QStringList& folders)
+{
+    if (d->options.contactFolders == folders)
         return;
-    d->makeBackends();
+    d->options.contactFolders = folders;
+    d->remakeBackends(this);
+}
+
+void EventStore::Private::remakeBackends(EventStore* q)
+{
+    if (authorization != FullAccess)
+        return;
+    makeBackends();
     {
-        QMutexLocker lock(&d->snapshotMutex);
-        auto snap = std::make_shared<StoreSnapshot>(*d->snapshot);
+        QMutexLocker lock(&snapshotMutex);
+        auto snap = std::make_shared<StoreSnapshot>(*snapshot);
         snap->contents.clear(); // the backends are new objects
-        d->snapshot = std::move(snap);
+        snapshot = std::move(snap);
     }
-    d->reload();
-    d->updateWatches();
-    emit storeChanged();
+    reload();
+    updateWatches();
+    emit q->storeChanged();
 }

@@ -54,6 +54,8 @@ public:
         QString localRoot;           ///< the "On this device" calendars folder
         QStringList extraVdirRoots;  ///< further vdir roots, each its own source
         QStringList userEmailAddresses; ///< addresses that are "the current user" in attendee lists
+        /// Folders of vCard files whose birthdays form a read-only calendar; empty: none.
+        QStringList contactFolders;
         /// How often files are re-examined for edits made in place (which folder watching
         /// does not report); 0 turns the timer off.
         int refreshIntervalMs = 5000;
@@ -121,6 +123,7 @@ public:
 
     void setUserEmailAddresses(const QStringList& addresses);
     void setExtraVdirRoots(const QStringList& roots);
+    void setContactFolders(const QStringList& folders);
 
 signals:
     void storeChanged();

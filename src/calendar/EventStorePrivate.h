@@ -152,6 +152,8 @@ struct EventStore::Private {
         return snapshot;
     }
     void makeBackends();
+    /// Makes the backends again after the list of sources changed, and reloads.
+    void remakeBackends(EventStore* q);
     /// Re-reads every source; true when anything changed.
     bool reload();
     void updateWatches();
