@@ -7,7 +7,10 @@ of links, and a task with fixed identifiers ("sample-invitation", "sample-notes"
 for the event dialog; and, for the month and year pages, a few events on most days of the
 three weeks before and the four weeks after that week.
 
-    tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD)
+    tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD) [CONTACTS-DIR]
+
+With CONTACTS-DIR, a few contacts with birthdays (one without a year, one on 29 February) are
+written there as .vcf files, one per contact, for the birthday calendar.
 """
 import datetime as dt
 import pathlib
@@ -120,6 +123,23 @@ def main():
     event(home, "Plan next week", day(6, 18, 0), 30, task="open")
 
     month_around(monday, home, work, family)
+    if len(sys.argv) > 3:
+        contacts(pathlib.Path(sys.argv[3]), monday)
+
+
+def contacts(folder, monday):
+    """Contacts with birthdays: two in the sample week, one in the following week."""
+    folder.mkdir(parents=True, exist_ok=True)
+    wednesday, sunday_next = monday + dt.timedelta(days=2), monday + dt.timedelta(days=13)
+    people = [("sample-contact-amira", "Amira Haddad", f"BDAY:1988{wednesday:%m%d}"),
+              ("sample-contact-jonas", "Jonas Weber", f"BDAY:--{monday + dt.timedelta(days=4):%m%d}"),
+              ("sample-contact-mei", "Mei Chen", f"BDAY;X-APPLE-OMIT-YEAR=1604:1604-{sunday_next:%m-%d}"),
+              ("sample-contact-lea", "Lea Brandt", "BDAY:19960229")]
+    for uid, name, bday in people:
+        given, family = name.split(" ", 1)
+        lines = ["BEGIN:VCARD", "VERSION:3.0", f"UID:{uid}", f"FN:{name}", f"N:{family};{given};;;",
+                 f"EMAIL:{given.lower()}@example.com", bday, "END:VCARD", ""]
+        (folder / f"{uid}.vcf").write_text("\r\n".join(lines), encoding="utf-8")
 
 
 def month_around(monday, home, work, family):

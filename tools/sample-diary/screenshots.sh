@@ -24,7 +24,7 @@ mkdir -p "$home/config/group.marblefox.quillora" "$home/data" "$home/cache"
 # The sample invitation is addressed to me@example.org: the user can answer it.
 echo '{"welcomeSeen": true, "userEmailAddresses": ["me@example.org"]}' \
     > "$home/config/group.marblefox.quillora/settings.json"
-python3 "$here/generate.py" "$home/vdir" 2026-12-14
+python3 "$here/generate.py" "$home/vdir" 2026-12-14 "$home/data/quillora/contacts"
 
 export XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache
 export QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin
