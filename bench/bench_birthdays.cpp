@@ -4,6 +4,7 @@
 // each with a birthday (a third without a year). Side by side: opening alone, and opening
 // plus the first day query (which expands the 2,000 yearly series around that day). Also the
 // first run with contacts, when no cache knows the birthdays yet and every card is read.
+// "contacts:2" reads the contacts in the background, as the app does: the open does not wait.
 #include "calendar/EventStore.h"
 #include "support/GeneratedCalendars.h"
 
@@ -54,15 +55,16 @@ struct Data {
 };
 Data* g_data = nullptr;
 
-std::unique_ptr<EventStore> openStore(bool withContacts, const QString& cacheFolder)
+std::unique_ptr<EventStore> openStore(int contacts, const QString& cacheFolder)
 {
     EventStore::Options o;
     o.localRoot = g_data->localRoot;
     o.extraVdirRoots = {g_data->root};
     o.refreshIntervalMs = 0;
     o.cacheFolder = cacheFolder;
-    if (withContacts)
+    if (contacts != 0)
         o.contactFolders = {g_data->contacts};
+    o.contactsInBackground = contacts == 2;
     auto store = std::make_unique<EventStore>(o);
     store->requestFullAccess(nullptr);
     return store;
@@ -87,19 +89,19 @@ void generate()
     // As an earlier run would leave them: folders older than the item cache's two-second
     // window, and both caches written.
     QThread::msleep(2100);
-    openStore(false, g_data->cacheWithout).reset();
-    openStore(true, g_data->cacheWith).reset();
+    openStore(0, g_data->cacheWithout).reset();
+    openStore(1, g_data->cacheWith).reset();
 }
 
 /// Opening (and with `query`, the first day's events) with the caches of an earlier run.
 void BM_OpenStore(benchmark::State& state)
 {
-    const bool withContacts = state.range(0) != 0;
+    const int contacts = int(state.range(0));
     const bool query = state.range(1) != 0;
     size_t calendars = 0;
     size_t found = 0;
     for (auto _ : state) {
-        auto store = openStore(withContacts, withContacts ? g_data->cacheWith : g_data->cacheWithout);
+        auto store = openStore(contacts, contacts != 0 ? g_data->cacheWith : g_data->cacheWithout);
         calendars = size_t(store->calendars().size());
         if (query) {
             const QDateTime start(kQueryDay, QTime(0, 0));
@@ -116,6 +118,7 @@ BENCHMARK(BM_OpenStore)
     ->ArgNames({"contacts", "query"})
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Args({2, 0})
     ->Args({0, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
@@ -130,7 +133,7 @@ void BM_OpenStoreFirstRunWithContacts(benchmark::State& state)
         state.PauseTiming();
         QDir(g_data->cacheWith).remove(QStringLiteral("birthdays"));
         state.ResumeTiming();
-        auto store = openStore(true, g_data->cacheWith);
+        auto store = openStore(1, g_data->cacheWith);
         benchmark::DoNotOptimize(store->calendars().size());
         state.PauseTiming();
         store.reset();

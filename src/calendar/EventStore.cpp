@@ -244,7 +244,7 @@ std::shared_ptr<const BuiltEvents> BuiltEventsHolder::forAddresses(size_t count,
 
 // ---- Private ---------------------------------------------------------------------------
 
-void EventStore::Private::makeBackends()
+void EventStore::Private::makeBackends(EventStore* q)
 {
     backends.clear();
     auto local = std::make_unique<VdirSource>(options.localRoot.isEmpty() ? EventStore::defaultLocalRoot() : options.localRoot,
@@ -263,8 +263,12 @@ void EventStore::Private::makeBackends()
         src->setCacheFolder(options.cacheFolder);
         backends.push_back(std::move(src));
     }
-    if (!options.contactFolders.isEmpty())
-        backends.push_back(std::make_unique<BirthdaySource>(options.contactFolders, options.cacheFolder));
+    if (!options.contactFolders.isEmpty()) {
+        std::function<void()> onChange;
+        if (options.contactsInBackground) // called on the worker: the store reloads on its own thread
+            onChange = [q] { QMetaObject::invokeMethod(q, &EventStore::refreshSourcesIfNecessary, Qt::QueuedConnection); };
+        backends.push_back(std::make_unique<BirthdaySource>(options.contactFolders, options.cacheFolder, std::move(onChange)));
+    }
 }
 
 bool EventStore::Private::reload()
@@ -531,7 +535,7 @@ int EventStore::authorizationStatus() const
 void EventStore::requestFullAccess(std::function<void(bool granted)> done)
 {
     if (d->authorization != FullAccess) {
-        d->makeBackends();
+        d->makeBackends(this);
         QString error;
         if (!d->localBackend->open(&error)) {
             qCWarning(lcStore).noquote() << "Calendar access denied:" << error;
@@ -847,7 +851,7 @@ void EventStore::Private::remakeBackends(EventStore* q)
 {
     if (authorization != FullAccess)
         return;
-    makeBackends();
+    makeBackends(q);
     {
         QMutexLocker lock(&snapshotMutex);
         auto snap = std::make_shared<StoreSnapshot>(*snapshot);

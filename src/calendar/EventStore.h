@@ -56,6 +56,9 @@ public:
         QStringList userEmailAddresses; ///< addresses that are "the current user" in attendee lists
         /// Folders of vCard files whose birthdays form a read-only calendar; empty: none.
         QStringList contactFolders;
+        /// Reads the contact folders on a worker thread: opening does not wait for them, and
+        /// a change notification follows when their birthdays are in.
+        bool contactsInBackground = false;
         /// How often files are re-examined for edits made in place (which folder watching
         /// does not report); 0 turns the timer off.
         int refreshIntervalMs = 5000;

@@ -3,6 +3,7 @@
 #include "calendar/birthdays/BirthdayEvents.h"
 
 #include <QLoggingCategory>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
@@ -17,9 +18,10 @@ FileStamp fileStamp(const ContactFileStamp& s) { return FileStamp{s.mtimeNs, s.i
 
 const QString BirthdaySource::kCalendarIdentifier = QStringLiteral("contacts:birthdays");
 
-BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder)
+BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder, std::function<void()> onChange)
     : m_folders(std::move(folders))
     , m_cacheFile(cacheFolder.isEmpty() ? QString() : cacheFolder + QStringLiteral("/birthdays"))
+    , m_onChange(std::move(onChange))
     , m_source(std::make_shared<CalendarSource>())
     , m_calendar(std::make_shared<Calendar>())
 {
@@ -35,6 +37,17 @@ BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder)
     m_calendar->type = Calendar::Type::Birthday;
 }
 
+BirthdaySource::~BirthdaySource()
+{
+    waitForScan();
+}
+
+void BirthdaySource::waitForScan()
+{
+    if (m_scan.isValid())
+        m_scan.waitForFinished();
+}
+
 bool BirthdaySource::open(QString*)
 {
     return true; // missing or unreadable folders hold no birthdays
@@ -42,101 +55,122 @@ bool BirthdaySource::open(QString*)
 
 QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent>&)
 {
-    const ContactFolders::Listing listing = ContactFolders::list(m_folders, true);
-    m_directories = listing.directories;
-    for (const QString& folder : listing.unreadable)
-        qCWarning(lcBirthdays).noquote() << "No access to the contacts folder" << folder;
-    if (listing.directories.isEmpty())
-        return {};
-    if (!m_cacheRead) {
-        m_cacheRead = true;
-        if (!m_cacheFile.isEmpty())
-            m_records = BirthdayCache::read(m_cacheFile);
+    if (!m_onChange) {
+        bool changed = false;
+        m_state = scan(m_folders, m_cacheFile, std::move(m_state), &changed);
+    } else {
+        if (m_scan.isValid() && m_scan.isFinished()) {
+            m_state = m_scan.result();
+            m_scan = {};
+        }
+        if (!m_scan.isValid()) {
+            m_scan = QtConcurrent::run([folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange] {
+                bool changed = false;
+                State next = scan(folders, cacheFile, state, &changed);
+                if (changed)
+                    onChange();
+                return next;
+            });
+        }
     }
-    const bool changed = update(listing);
-    if (changed || m_items.isEmpty())
-        rebuildItems();
+    if (!m_state.exists)
+        return {};
     CalendarContent content;
     content.calendar = m_calendar;
     content.location = kCalendarIdentifier;
-    content.items = m_items;
+    content.items = m_state.items;
     return {content};
 }
 
-bool BirthdaySource::update(const ContactFolders::Listing& listing)
+BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QString& cacheFile, State state, bool* changed)
 {
+    const ContactFolders::Listing listing = ContactFolders::list(folders, true);
+    *changed = state.exists != !listing.directories.isEmpty() || state.directories != listing.directories;
+    state.directories = listing.directories;
+    state.exists = !listing.directories.isEmpty();
+    for (const QString& folder : listing.unreadable)
+        qCWarning(lcBirthdays).noquote() << "No access to the contacts folder" << folder;
+    if (!state.exists)
+        return state;
+    if (!state.cacheRead) {
+        state.cacheRead = true;
+        if (!cacheFile.isEmpty())
+            state.records = BirthdayCache::read(cacheFile);
+    }
+
     QHash<QString, ContactFileStamp> before;
-    before.reserve(m_records.size());
-    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it)
+    before.reserve(state.records.size());
+    for (auto it = state.records.constBegin(); it != state.records.constEnd(); ++it)
         before.insert(it.key(), it->stamp);
     const ContactFolders::Changes changes = ContactFolders::changesSince(before, listing);
-    if (changes.isEmpty())
-        return false;
+    if (changes.isEmpty() && state.built)
+        return state;
+    *changed = true;
 
-    QHash<QString, ContactFileStamp> stampOf;
-    for (qsizetype i = 0; i < listing.files.size(); ++i)
-        stampOf.insert(listing.files[i], listing.stamps[i]);
-    for (const QString& path : changes.removed) {
-        m_records.remove(path);
-        m_itemsOfFile.remove(path);
-    }
-    for (const QString& path : changes.changed) {
-        BirthdayFileRecord record;
-        record.stamp = stampOf.value(path);
-        const VCardReader::Result r = ContactFolders::readFile(path);
-        if (r.problem.isEmpty()) {
-            record.entries = BirthdayEntries::fromCards(r.cards, path);
-        } else {
-            // Kept with its stamp and no birthdays, so the same damaged version is read (and
-            // reported) once.
-            qCWarning(lcBirthdays).noquote() << "Contact file skipped:" << path << "-" << r.problem;
+    if (!changes.isEmpty()) {
+        QHash<QString, ContactFileStamp> stampOf;
+        for (qsizetype i = 0; i < listing.files.size(); ++i)
+            stampOf.insert(listing.files[i], listing.stamps[i]);
+        for (const QString& path : changes.removed) {
+            state.records.remove(path);
+            state.itemsOfFile.remove(path);
         }
-        m_records.insert(path, std::move(record));
-        m_itemsOfFile.remove(path);
+        for (const QString& path : changes.changed) {
+            BirthdayFileRecord record;
+            record.stamp = stampOf.value(path);
+            const VCardReader::Result r = ContactFolders::readFile(path);
+            if (r.problem.isEmpty()) {
+                record.entries = BirthdayEntries::fromCards(r.cards, path);
+            } else {
+                // Kept with its stamp and no birthdays, so the same damaged version is read (and
+                // reported) once.
+                qCWarning(lcBirthdays).noquote() << "Contact file skipped:" << path << "-" << r.problem;
+            }
+            state.records.insert(path, std::move(record));
+            state.itemsOfFile.remove(path);
+        }
+        if (!cacheFile.isEmpty() && !BirthdayCache::write(cacheFile, state.records))
+            qCWarning(lcBirthdays).noquote() << "Cannot write the birthday cache" << cacheFile;
     }
-    if (!m_cacheFile.isEmpty() && !BirthdayCache::write(m_cacheFile, m_records))
-        qCWarning(lcBirthdays).noquote() << "Cannot write the birthday cache" << m_cacheFile;
-    return true;
-}
 
-void BirthdaySource::rebuildItems()
-{
     // Files in path order, so that which of two equal names gets the suffix stays the same.
-    QStringList paths = m_records.keys();
+    QStringList paths = state.records.keys();
     std::sort(paths.begin(), paths.end());
-    m_items.clear();
+    state.items.clear();
     QSet<QString> seen; // contact identifier + birthday: the same card in two folders shows once
     for (const QString& path : std::as_const(paths)) {
-        const BirthdayFileRecord& record = m_records[path];
-        auto made = m_itemsOfFile.find(path);
-        if (made == m_itemsOfFile.end()) {
+        const BirthdayFileRecord& record = state.records[path];
+        auto made = state.itemsOfFile.find(path);
+        if (made == state.itemsOfFile.end()) {
             QList<IcalItemPtr> items;
             for (const BirthdayEntry& e : record.entries) {
                 // Item names are identifiers, not file names: percent-encoding keeps "/" out.
                 const QString name = QString::fromLatin1(QUrl::toPercentEncoding(e.contactIdentifier));
                 items << BirthdayEvents::makeItem(e, kCalendarIdentifier, name, fileStamp(record.stamp));
             }
-            made = m_itemsOfFile.insert(path, items);
+            made = state.itemsOfFile.insert(path, items);
         }
         for (qsizetype i = 0; i < made->size(); ++i) {
             const BirthdayEntry& e = record.entries[i];
-            const QString key = QStringLiteral("%1|%2|%3|%4").arg(e.contactIdentifier).arg(e.year.value_or(0)).arg(e.month).arg(e.day);
+            const QString key = e.contactIdentifier + u'|' + QString::number(e.year.value_or(0) * 10000 + e.month * 100 + e.day);
             if (seen.contains(key))
                 continue;
             seen.insert(key);
             IcalItemPtr item = made->at(i);
-            if (m_items.contains(item->fileName)) {
+            if (state.items.contains(item->fileName)) {
                 // Two contacts with one identifier but different birthdays: both are shown.
                 int n = 2;
-                while (m_items.contains(item->fileName + QStringLiteral("~%1").arg(n)))
+                while (state.items.contains(item->fileName + QStringLiteral("~%1").arg(n)))
                     ++n;
-                const QString name = item->fileName + QStringLiteral("~%1").arg(n);
-                item = BirthdayEvents::makeItem(e, kCalendarIdentifier, name, fileStamp(record.stamp));
+                item = BirthdayEvents::makeItem(e, kCalendarIdentifier, item->fileName + QStringLiteral("~%1").arg(n),
+                                                fileStamp(record.stamp));
                 (*made)[i] = item;
             }
-            m_items.insert(item->fileName, item);
+            state.items.insert(item->fileName, item);
         }
     }
+    state.built = true;
+    return state;
 }
 
 StoreResult BirthdaySource::refused(const Calendar& calendar) const

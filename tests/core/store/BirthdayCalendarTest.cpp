@@ -5,6 +5,7 @@
 #include "calendar/birthdays/BirthdaySource.h"
 
 #include <QDirIterator>
+#include <QTest>
 #include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,7 +45,7 @@ protected:
         f.write(bytes);
     }
 
-    void openWithContacts()
+    void openWithContacts(bool inBackground = false)
     {
         EventStore::Options o;
         o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
@@ -52,6 +53,7 @@ protected:
         o.cacheFolder = cacheFolder;
         o.contactFolders = {contacts, env.root() + QStringLiteral("/no-such-folder")};
         o.refreshIntervalMs = 0;
+        o.contactsInBackground = inBackground;
         store.reset();
         store = std::make_unique<EventStore>(o);
         store->requestFullAccess(nullptr);
@@ -231,6 +233,24 @@ TEST_F(BirthdayCalendarTest, ReadsOnlyChangedFilesInTheNextRun)
     openWithContacts();
     EXPECT_EQ(on(QDate(2026, 6, 13)), QStringList{"Anna's Birthday"});
     EXPECT_EQ(on(QDate(2026, 12, 24)), QStringList{"Ben's Birthday"});
+}
+
+TEST_F(BirthdayCalendarTest, InTheBackgroundTheBirthdaysFollowTheOpen)
+{
+    openWithContacts(true);
+    QSignalSpy changed(store.get(), &EventStore::storeChanged);
+    if (on(QDate(2026, 6, 12)).isEmpty())
+        ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(on(QDate(2026, 6, 12)), QStringList{"Anna's Birthday"});
+
+    // A later change arrives the same way, with one notification.
+    changed.clear();
+    addContact(QStringLiteral("book/dora.vcf"), card("dora-uid", "Dora", "BDAY:20010704"));
+    store->refreshSourcesIfNecessary();
+    ASSERT_TRUE(changed.wait(5000));
+    EXPECT_EQ(on(QDate(2026, 7, 4)), QStringList{"Dora's Birthday"});
+    QTest::qWait(100);
+    EXPECT_EQ(changed.count(), 1);
 }
 
 } // namespace
