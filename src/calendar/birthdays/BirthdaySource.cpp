@@ -3,6 +3,7 @@
 #include "calendar/birthdays/BirthdayEvents.h"
 
 #include <QLoggingCategory>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 #include <QUrl>
@@ -13,6 +14,18 @@ Q_LOGGING_CATEGORY(lcBirthdays, "quillora.store.birthdays")
 namespace {
 
 FileStamp fileStamp(const ContactFileStamp& s) { return FileStamp{s.mtimeNs, s.inode, s.size}; }
+
+/// Scans run on a thread of their own: on the shared pool they would hold up the reading and
+/// indexing of the calendars that opening the store waits for.
+QThreadPool* scanner()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
+}
 
 } // namespace
 
@@ -64,7 +77,7 @@ QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent
             m_scan = {};
         }
         if (!m_scan.isValid()) {
-            m_scan = QtConcurrent::run([folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange] {
+            m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange] {
                 bool changed = false;
                 State next = scan(folders, cacheFile, state, &changed);
                 if (changed)
