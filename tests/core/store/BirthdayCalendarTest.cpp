@@ -253,4 +253,31 @@ TEST_F(BirthdayCalendarTest, InTheBackgroundTheBirthdaysFollowTheOpen)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// Plain yearly rules on dates are expanded without libical's iterator: the days must be
+// libical's (the same rule spelt with INTERVAL=1 still goes through it).
+TEST_F(BirthdayCalendarTest, PlainYearlyDatesRepeatAsLibicalRepeatsThem)
+{
+    for (const char* start : {"20000229", "19850612", "19991231"}) {
+        for (const char* rule : {"FREQ=YEARLY", "FREQ=YEARLY;INTERVAL=1"}) {
+            const QString uid = QStringLiteral("%1-%2").arg(start, rule).replace(u';', u'-').replace(u'=', u'-');
+            writeFile(uid + QStringLiteral(".ics"),
+                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + uid.toUtf8() + "\r\nSUMMARY:" + QByteArray(rule)
+                          + "\r\nDTSTART;VALUE=DATE:" + start + "\r\nRRULE:" + rule + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        }
+    }
+    open();
+    for (const auto& [from, to] : {std::pair{"1980-01-01T00:00:00", "2031-01-01T00:00:00"}, {"2027-12-30T00:00:00", "2028-03-02T00:00:00"}}) {
+        QStringList fast;
+        QStringList iterated;
+        for (const EventPtr& e : query(QString::fromLatin1(from), QString::fromLatin1(to))) {
+            const QString day = e->startDate.date().toString(Qt::ISODate);
+            (e->title == QStringLiteral("FREQ=YEARLY") ? fast : iterated) << day;
+        }
+        fast.sort();
+        iterated.sort();
+        EXPECT_EQ(fast, iterated) << from;
+        EXPECT_FALSE(fast.isEmpty());
+    }
+}
+
 } // namespace
