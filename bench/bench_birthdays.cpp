@@ -4,7 +4,9 @@
 // each with a birthday (a third without a year). Side by side: opening alone, and opening
 // plus the first day query (which expands the 2,000 yearly series around that day). Also the
 // first run with contacts, when no cache knows the birthdays yet and every card is read.
-// "contacts:2" reads the contacts in the background, as the app does: the open does not wait.
+// "contacts:2" reads the contacts in the background, as the app does: the open does not wait,
+// and the scan starts once the event loop runs; `BM_OpenStoreUntilBirthdaysArrive` measures
+// the whole way to the notification that brings them.
 #include "calendar/EventStore.h"
 #include "support/GeneratedCalendars.h"
 
@@ -12,8 +14,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -125,6 +129,23 @@ BENCHMARK(BM_OpenStore)
     ->Iterations(5)
     ->Repetitions(7)
     ->ReportAggregatesOnly(true);
+
+/// Background mode: from the open to the change notification that brings the birthdays.
+void BM_OpenStoreUntilBirthdaysArrive(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto store = openStore(2, g_data->cacheWith);
+        QEventLoop loop;
+        QObject::connect(store.get(), &EventStore::storeChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, [&] { state.SkipWithError("no birthdays arrived"); loop.quit(); });
+        loop.exec();
+        benchmark::DoNotOptimize(store->calendars().size());
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenStoreUntilBirthdaysArrive)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly(true);
 
 /// The first run with the contacts: no cache knows the birthdays, every card is read.
 void BM_OpenStoreFirstRunWithContacts(benchmark::State& state)

@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 #include <QUrl>
@@ -76,14 +77,16 @@ QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent
             m_state = m_scan.result();
             m_scan = {};
         }
-        if (!m_scan.isValid()) {
-            m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange] {
-                bool changed = false;
-                State next = scan(folders, cacheFile, state, &changed);
-                if (changed)
-                    onChange();
-                return next;
-            });
+        if (!m_scan.isValid() && !m_scanScheduled) {
+            if (m_scanStarted) {
+                startScan();
+            } else {
+                m_scanScheduled = true;
+                QTimer::singleShot(0, &m_context, [this] {
+                    m_scanScheduled = false;
+                    startScan();
+                });
+            }
         }
     }
     if (!m_state.exists)
@@ -93,6 +96,20 @@ QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent
     content.location = kCalendarIdentifier;
     content.items = m_state.items;
     return {content};
+}
+
+void BirthdaySource::startScan()
+{
+    if (m_scan.isValid())
+        return;
+    m_scanStarted = true;
+    m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange] {
+        bool changed = false;
+        State next = scan(folders, cacheFile, state, &changed);
+        if (changed)
+            onChange();
+        return next;
+    });
 }
 
 BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QString& cacheFile, State state, bool* changed)

@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QHash>
+#include <QObject>
 #include <QStringList>
 #include <functional>
 
@@ -18,9 +19,11 @@
 /// none of the folders exists.
 ///
 /// In the background mode a load hands out the birthdays of the last finished scan and starts
-/// the next scan on a worker thread; when that scan finds a change it calls `onChange`, and
-/// the next load hands out the new birthdays. Opening the store then never waits for the
-/// contacts. Otherwise each load scans at once (the command-line tools want a complete answer).
+/// the next scan on a worker thread (the first one once the event loop runs again, so it does
+/// not compete with the reading of the calendars for the processor); when that scan finds a
+/// change it calls `onChange`, and the next load hands out the new birthdays. Opening the
+/// store then never waits for the contacts. Otherwise each load scans at once (the
+/// command-line tools want a complete answer).
 class BirthdaySource final : public CalendarBackend {
 public:
     /// The identifier of the birthday calendar (and the start of its items' identifiers).
@@ -66,6 +69,11 @@ private:
     std::function<void()> m_onChange;
     CalendarSourcePtr m_source;
     CalendarPtr m_calendar;
+    void startScan();
+
     State m_state;
     QFuture<State> m_scan;
+    bool m_scanScheduled = false;
+    bool m_scanStarted = false;
+    QObject m_context; ///< cancels a scheduled start when the source goes
 };
