@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <mutex>
 
 Q_LOGGING_CATEGORY(lcBirthdays, "quillora.store.birthdays")
 
@@ -73,9 +74,20 @@ QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent
         bool changed = false;
         m_state = scan(m_folders, m_cacheFile, std::move(m_state), &changed);
     } else {
-        if (m_scan.isValid() && m_scan.isFinished()) {
-            m_state = m_scan.result();
-            m_scan = {};
+        if (m_scan.isValid()) {
+            bool ended = false;
+            {
+                std::lock_guard lock(m_scanSync->mutex);
+                ended = m_scanSync->ended;
+                // Still running, it may have listed the folders before the change this load was
+                // asked for: it asks for another load when it ends.
+                if (!ended)
+                    m_scanSync->rescan = true;
+            }
+            if (ended) {
+                m_state = m_scan.result();
+                m_scan = {};
+            }
         }
         if (!m_scan.isValid() && !m_scanScheduled) {
             if (m_scanStarted) {
@@ -103,10 +115,18 @@ void BirthdaySource::startScan()
     if (m_scan.isValid())
         return;
     m_scanStarted = true;
-    m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange] {
+    m_scanSync = std::make_shared<ScanSync>();
+    m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, state = m_state, onChange = m_onChange,
+                                           sync = m_scanSync] {
         bool changed = false;
         State next = scan(folders, cacheFile, state, &changed);
-        if (changed)
+        bool again = false;
+        {
+            std::lock_guard lock(sync->mutex);
+            sync->ended = true;
+            again = sync->rescan;
+        }
+        if (changed || again)
             onChange();
         return next;
     });

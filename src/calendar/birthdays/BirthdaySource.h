@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 /// The birthdays of the user's contacts as one read-only calendar, "Birthdays", in a source
 /// of its own, "Contacts": one yearly all-day event per contact with a birthday, made in
@@ -75,5 +77,12 @@ private:
     QFuture<State> m_scan;
     bool m_scanScheduled = false;
     bool m_scanStarted = false;
+    /// Between the load and the running scan: whether another load was asked for before it ended.
+    struct ScanSync {
+        std::mutex mutex;
+        bool ended = false;
+        bool rescan = false;
+    };
+    std::shared_ptr<ScanSync> m_scanSync;
     QObject m_context; ///< cancels a scheduled start when the source goes
 };
