@@ -6,7 +6,7 @@
 // once per keystroke.
 #include "places/ContactFilter.h"
 #include "places/ContactStore.h"
-#include "places/VCardReader.h"
+#include "platform/contacts/VCardReader.h"
 
 #include <QCoreApplication>
 #include <QFile>

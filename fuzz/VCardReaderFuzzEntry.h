@@ -4,7 +4,7 @@
 // flattening into e-mail and address entries, and the e-mail check on every address read.
 // Used by the libFuzzer target and by the damaged-corpus test.
 #include "places/BasicContact.h"
-#include "places/VCardReader.h"
+#include "platform/contacts/VCardReader.h"
 
 #include <QByteArray>
 

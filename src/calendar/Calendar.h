@@ -5,10 +5,11 @@
 #include <QString>
 #include <memory>
 
-/// Where calendars come from: the local calendars on this device, a further vdir root, or
-/// (later) a CalDAV account. Its title groups calendars in the choosers.
+/// Where calendars come from: the local calendars on this device, a further vdir root, the
+/// contacts (their birthdays), or (later) a CalDAV account. Its title groups calendars in the
+/// choosers.
 struct CalendarSource {
-    enum class Kind { Local, Vdir, CalDav };
+    enum class Kind { Local, Vdir, CalDav, Contacts };
 
     QString sourceIdentifier; ///< stable across runs (for vdir roots: the absolute root path)
     QString title;

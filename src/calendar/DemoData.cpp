@@ -74,7 +74,9 @@ CalendarPtr makeDemoCalendar(const EventStore& store, const Rgba& color)
     CalendarPtr calendar = store.newCalendar();
     calendar->title = QStringLiteral("created");
     calendar->color = color;
-    const QList<CalendarSourcePtr> sources = store.sources();
+    QList<CalendarSourcePtr> sources = store.sources();
+    // The contacts' source holds only the read-only birthday calendar: nothing can be made there.
+    sources.removeIf([](const CalendarSourcePtr& s) { return s->kind == CalendarSource::Kind::Contacts; });
     if (sources.size() >= 2)
         calendar->source = sources.at(1);
     else if (!sources.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "calendar/EventStorePrivate.h"
 #include "calendar/IcalConvert.h"
+#include "calendar/birthdays/BirthdaySource.h"
 #include "calendar/vdir/ItemCache.h"
 #include "calendar/vdir/VdirSource.h"
 
@@ -243,7 +244,7 @@ std::shared_ptr<const BuiltEvents> BuiltEventsHolder::forAddresses(size_t count,
 
 // ---- Private ---------------------------------------------------------------------------
 
-void EventStore::Private::makeBackends()
+void EventStore::Private::makeBackends(EventStore* q)
 {
     backends.clear();
     auto local = std::make_unique<VdirSource>(options.localRoot.isEmpty() ? EventStore::defaultLocalRoot() : options.localRoot,
@@ -261,6 +262,12 @@ void EventStore::Private::makeBackends()
         seen << src->root();
         src->setCacheFolder(options.cacheFolder);
         backends.push_back(std::move(src));
+    }
+    if (!options.contactFolders.isEmpty()) {
+        std::function<void()> onChange;
+        if (options.contactsInBackground) // called on the worker: the store reloads on its own thread
+            onChange = [q] { QMetaObject::invokeMethod(q, &EventStore::refreshSourcesIfNecessary, Qt::QueuedConnection); };
+        backends.push_back(std::make_unique<BirthdaySource>(options.contactFolders, options.cacheFolder, std::move(onChange)));
     }
 }
 
@@ -528,7 +535,7 @@ int EventStore::authorizationStatus() const
 void EventStore::requestFullAccess(std::function<void(bool granted)> done)
 {
     if (d->authorization != FullAccess) {
-        d->makeBackends();
+        d->makeBackends(this);
         QString error;
         if (!d->localBackend->open(&error)) {
             qCWarning(lcStore).noquote() << "Calendar access denied:" << error;
@@ -703,10 +710,17 @@ QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end,
 EventPtr EventStore::calendarItem(const QString& calendarItemIdentifier) const
 {
     const StoreSnapshotPtr snap = d->current();
-    const QFileInfo fi(calendarItemIdentifier);
+    // "<calendar identifier>/<item name>"; identifiers of folders are absolute paths, others
+    // (the birthdays) are not paths at all.
+    const qsizetype slash = calendarItemIdentifier.lastIndexOf(u'/');
+    if (slash < 0)
+        return {};
+    QString calendarId = calendarItemIdentifier.left(slash);
+    if (QDir::isAbsolutePath(calendarId))
+        calendarId = QDir::cleanPath(calendarId);
     CalendarDataPtr cal;
     int item = -1;
-    if (!d->locate(*snap, QDir::cleanPath(fi.absolutePath()), fi.fileName(), &cal, &item))
+    if (!d->locate(*snap, calendarId, calendarItemIdentifier.mid(slash + 1), &cal, &item))
         return {};
     const IcalItem& it = *cal->items[item];
     int chosen = -1;
@@ -822,16 +836,29 @@ void EventStore::setExtraVdirRoots(const QStringList& roots)
     if (d->options.extraVdirRoots == roots)
         return;
     d->options.extraVdirRoots = roots;
-    if (d->authorization != FullAccess)
+    d->remakeBackends(this);
+}
+
+void EventStore::setContactFolders(const QStringList& folders)
+{
+    if (d->options.contactFolders == folders)
         return;
-    d->makeBackends();
+    d->options.contactFolders = folders;
+    d->remakeBackends(this);
+}
+
+void EventStore::Private::remakeBackends(EventStore* q)
+{
+    if (authorization != FullAccess)
+        return;
+    makeBackends(q);
     {
-        QMutexLocker lock(&d->snapshotMutex);
-        auto snap = std::make_shared<StoreSnapshot>(*d->snapshot);
+        QMutexLocker lock(&snapshotMutex);
+        auto snap = std::make_shared<StoreSnapshot>(*snapshot);
         snap->contents.clear(); // the backends are new objects
-        d->snapshot = std::move(snap);
+        snapshot = std::move(snap);
     }
-    d->reload();
-    d->updateWatches();
-    emit storeChanged();
+    reload();
+    updateWatches();
+    emit q->storeChanged();
 }

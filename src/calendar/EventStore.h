@@ -54,6 +54,11 @@ public:
         QString localRoot;           ///< the "On this device" calendars folder
         QStringList extraVdirRoots;  ///< further vdir roots, each its own source
         QStringList userEmailAddresses; ///< addresses that are "the current user" in attendee lists
+        /// Folders of vCard files whose birthdays form a read-only calendar; empty: none.
+        QStringList contactFolders;
+        /// Reads the contact folders on a worker thread: opening does not wait for them, and
+        /// a change notification follows when their birthdays are in.
+        bool contactsInBackground = false;
         /// How often files are re-examined for edits made in place (which folder watching
         /// does not report); 0 turns the timer off.
         int refreshIntervalMs = 5000;
@@ -121,6 +126,7 @@ public:
 
     void setUserEmailAddresses(const QStringList& addresses);
     void setExtraVdirRoots(const QStringList& roots);
+    void setContactFolders(const QStringList& folders);
 
 signals:
     void storeChanged();

@@ -151,7 +151,9 @@ struct EventStore::Private {
         QMutexLocker lock(&snapshotMutex);
         return snapshot;
     }
-    void makeBackends();
+    void makeBackends(EventStore* q);
+    /// Makes the backends again after the list of sources changed, and reloads.
+    void remakeBackends(EventStore* q);
     /// Re-reads every source; true when anything changed.
     bool reload();
     void updateWatches();

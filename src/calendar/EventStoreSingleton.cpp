@@ -18,11 +18,14 @@ EventStoreSingleton::EventStoreSingleton(EventStore::Options options, Settings* 
 {
     options.extraVdirRoots = effectiveVdirRoots();
     options.userEmailAddresses = m_settings->userEmailAddresses();
+    options.contactFolders = m_settings->contactFolders();
     m_store = new EventStore(std::move(options), this);
 
     connect(m_store, &EventStore::storeChanged, this, &EventStoreSingleton::storeChanged);
     connect(m_settings, &Settings::vdirRootsChanged, this,
             [this] { m_store->setExtraVdirRoots(effectiveVdirRoots()); });
+    connect(m_settings, &Settings::contactFoldersChanged, this,
+            [this] { m_store->setContactFolders(m_settings->contactFolders()); });
     connect(m_settings, &Settings::userEmailAddressesChanged, this,
             [this] { m_store->setUserEmailAddresses(m_settings->userEmailAddresses()); });
     connect(m_settings, &Settings::unselectedCalendarIdsChanged, this, &EventStoreSingleton::selectedCalendarsChanged);

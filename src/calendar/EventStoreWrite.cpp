@@ -141,12 +141,13 @@ StoreResult EventStore::Private::change(EventStore* q, const EventPtr& event, Ev
         return error(StoreError::Kind::NotFound, QStringLiteral("%1 no longer exists").arg(ref->item->path));
     }
     const IcalItem& item = *ref->item;
+    // A read-only calendar refuses before its items are looked at: some are not files at all.
+    if (!cal->calendar->allowsContentModifications)
+        return error(StoreError::Kind::ReadOnly, QStringLiteral("the calendar %1 is read-only").arg(cal->calendar->title));
     if (cal->items[itemIndex]->stamp != item.stamp || VdirSource::stampOf(item.path) != item.stamp) {
         QTimer::singleShot(0, q, &EventStore::refreshSourcesIfNecessary);
         return error(StoreError::Kind::Conflict, QStringLiteral("%1 was changed by another program; it has been read again").arg(item.path));
     }
-    if (!cal->calendar->allowsContentModifications)
-        return error(StoreError::Kind::ReadOnly, QStringLiteral("the calendar %1 is read-only").arg(cal->calendar->title));
     if (item.readOnly)
         return error(StoreError::Kind::ReadOnly, QStringLiteral("%1 holds content that cannot be written back intact").arg(item.path));
 

@@ -73,6 +73,26 @@ bool plausible(const icalrecurrencetype& rt)
 template <typename Visit>
 bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZonePtr& zone, qint64 fromLocal, Visit visit)
 {
+    // A plain yearly rule on a date (birthdays, anniversaries) needs no iterator: the same day
+    // every year, where that day exists (29 February only in leap years). Making libical's
+    // iterator costs far more, and address books hold thousands of such rules.
+    if (master.dtstart.isDate && rule.text == "FREQ=YEARLY") {
+        const QDate first = TimeZones::dateOfLocalSecs(master.dtstart.local);
+        int year = first.year();
+        if (fromLocal > master.dtstart.local)
+            year = std::max(year, TimeZones::dateOfLocalSecs(fromLocal).year());
+        for (; year <= 9999; ++year) {
+            const QDate day(year, first.month(), first.day());
+            if (!day.isValid())
+                continue;
+            const qint64 local = TimeZones::localSecs(day, 0);
+            if (local < fromLocal)
+                continue;
+            if (!visit(local, zone->toUtc(local)))
+                break;
+        }
+        return true;
+    }
     icalrecurrencetype rt = icalrecurrencetype_from_string(rule.text.constData());
     if (rt.freq == ICAL_NO_RECURRENCE || !plausible(rt))
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "places/VCard.h"
+#include "platform/contacts/VCard.h"
 
 #include <QHash>
 #include <QList>

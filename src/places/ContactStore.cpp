@@ -1,9 +1,7 @@
 #include "places/ContactStore.h"
 
-#include "places/VCardReader.h"
+#include "platform/contacts/ContactFolders.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
 #include <algorithm>
@@ -11,34 +9,6 @@
 namespace {
 
 constexpr int kRefetchDelayMs = 250;
-
-/// The .vcf files of a contacts folder and of its address books one level below, by name.
-/// Empty with `readable` false when the folder exists and cannot be listed.
-QStringList vcardFiles(const QString& folder, QStringList& directories, bool& readable)
-{
-    readable = true;
-    const QFileInfo info(folder);
-    if (!info.exists())
-        return {};
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        readable = false;
-        return {};
-    }
-    QStringList files;
-    const QStringList vcf{QStringLiteral("*.vcf"), QStringLiteral("*.VCF")};
-    const QDir dir(folder);
-    directories << dir.absolutePath();
-    // Names only: a stat per file would cost more than reading the small files.
-    for (const QString& f : dir.entryList(vcf, QDir::Files, QDir::Name))
-        files << dir.absoluteFilePath(f);
-    for (const QFileInfo& sub : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable | QDir::Executable, QDir::Name)) {
-        directories << sub.absoluteFilePath();
-        const QDir book(sub.absoluteFilePath());
-        for (const QString& f : book.entryList(vcf, QDir::Files, QDir::Name))
-            files << book.absoluteFilePath(f);
-    }
-    return files;
-}
 
 } // namespace
 
@@ -73,9 +43,10 @@ void ContactStore::fetch()
     QList<VCard> contacts;
     QStringList directories;
     for (const QString& folder : m_folders) {
-        bool readable = true;
-        const QStringList files = vcardFiles(folder, directories, readable);
-        if (!readable) {
+        // Names only: a stat per file would cost more than reading the small files.
+        const ContactFolders::Listing listing = ContactFolders::list({folder}, false);
+        directories << listing.directories;
+        if (!listing.unreadable.isEmpty()) {
             const QString message = QStringLiteral("No access to the contacts folder %1").arg(folder);
             qInfo().noquote() << QStringLiteral("Fetching contacts: failed with ") + message;
             m_error = message;
@@ -83,15 +54,8 @@ void ContactStore::fetch()
             emit contactsChanged();
             return;
         }
-        for (const QString& path : files) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || file.size() > VCardReader::kMaxFileBytes) {
-                const QString why = file.isOpen() ? QStringLiteral("the file is larger than %1 MB").arg(VCardReader::kMaxFileBytes / (1024 * 1024))
-                                                  : file.errorString();
-                qInfo().noquote() << QStringLiteral("Fetching contacts: failed with %1: %2").arg(path, why);
-                continue;
-            }
-            const VCardReader::Result r = VCardReader::read(file.readAll());
+        for (const QString& path : listing.files) {
+            const VCardReader::Result r = ContactFolders::readFile(path);
             if (!r.problem.isEmpty()) {
                 qInfo().noquote() << QStringLiteral("Fetching contacts: failed with %1: %2").arg(path, r.problem);
                 continue;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "places/BasicContact.h"
-#include "places/VCard.h"
+#include "platform/contacts/VCard.h"
 
 #include <QFileSystemWatcher>
 #include <QMultiHash>

@@ -7,7 +7,8 @@ of links, and a task with fixed identifiers ("sample-invitation", "sample-notes"
 for the event dialog; and, for the month and year pages, a few events on most days of the
 three weeks before and the four weeks after that week. With --contacts FOLDER it also writes
 a small address book there, one .vcf file per contact (the invitation's people among them),
-for the setting "contactFolders".
+for the setting "contactFolders"; some of them have birthdays in and around the sample week
+(one without a year, one on 29 February) for the birthday calendar.
 
     tools/sample-diary/generate.py DIR WEEK-START (YYYY-MM-DD) [--contacts FOLDER]
 """
@@ -66,10 +67,20 @@ CONTACTS = [
     ("", "", "Bäckerei Hahn", ["info@baeckerei-hahn.example"], [("Marktplatz 3", "Ulm", "89073", "Germany")]),
     ("Grandma", "", "", [], [("Am Kirchberg 12", "Lindau", "88131", "Germany")]),
     ("Ole", "Bakke", "", ["ole.bakke@fjord.example"], []),
+    ("Lea", "Brandt", "", ["lea@example.com"], []),
 ]
 
 
-def write_contacts(folder):
+def birthdays(monday):
+    """BDAY lines by contact index: two in the sample week, one in the following week, one leap day."""
+    wednesday, friday, sunday_next = (monday + dt.timedelta(days=d) for d in (2, 4, 13))
+    return {0: f"BDAY:1988{wednesday:%m%d}",
+            1: f"BDAY:--{friday:%m%d}",
+            2: f"BDAY;X-APPLE-OMIT-YEAR=1604:1604-{sunday_next:%m-%d}",
+            8: "BDAY:19960229"}
+
+
+def write_contacts(folder, monday):
     folder.mkdir(parents=True, exist_ok=True)
     for k, (given, family, org, emails, addresses) in enumerate(CONTACTS):
         name = " ".join(p for p in (given, family) if p) or org
@@ -78,18 +89,23 @@ def write_contacts(folder):
             lines.append(f"ORG:{org}")
         lines += [f"EMAIL;TYPE=INTERNET:{e}" for e in emails]
         lines += [f"ADR;TYPE=HOME:;;{street};{city};;{code};{country}" for street, city, code, country in addresses]
+        if k in birthdays(monday):
+            lines.append(birthdays(monday)[k])
         lines.append("END:VCARD")
         (folder / f"sample-contact-{k}.vcf").write_text("\r\n".join(lines) + "\r\n", encoding="utf-8")
 
 
 def main():
     args = sys.argv[1:]
+    contacts_folder = None
     if "--contacts" in args:
         at = args.index("--contacts")
-        write_contacts(pathlib.Path(args[at + 1]))
+        contacts_folder = pathlib.Path(args[at + 1])
         del args[at:at + 2]
     root = pathlib.Path(args[0])
     monday = dt.datetime.strptime(args[1], "%Y-%m-%d")
+    if contacts_folder:
+        write_contacts(contacts_folder, monday)
     cals = {}
     for name, title, color in [("home", "Home", "#2E7D32"), ("work", "Work", "#1565C0"),
                                ("family", "Family", "#C62828")]:

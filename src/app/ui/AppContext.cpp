@@ -71,6 +71,8 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
     storeOptions.cacheFolder = EventStore::defaultCacheFolder();
     for (const QString& root : commandLine.vdirRoots)
         storeOptions.extraVdirRoots << QFileInfo(root).absoluteFilePath();
+    // The window need not wait for the contacts' birthdays; a rendered screenshot shows them.
+    storeOptions.contactsInBackground = commandLine.mode == CommandLine::Mode::App;
     m_eventStore = new EventStoreSingleton(storeOptions, m_settings, this);
 
     MainViewController::Dependencies deps;

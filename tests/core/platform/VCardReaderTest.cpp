@@ -3,7 +3,7 @@
 #include "../../../fuzz/VCardReaderFuzzEntry.h"
 #include "TestEnvironment.h"
 #include "places/BasicContact.h"
-#include "places/VCardReader.h"
+#include "platform/contacts/VCardReader.h"
 
 #include <QDir>
 #include <QFile>

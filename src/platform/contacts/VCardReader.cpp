@@ -1,4 +1,4 @@
-#include "places/VCardReader.h"
+#include "platform/contacts/VCardReader.h"
 
 #include <QByteArrayView>
 #include <QDate>
