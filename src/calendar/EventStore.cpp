@@ -147,40 +147,66 @@ std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) c
 
 void CalendarData::prepareBuckets(const std::vector<std::pair<const CalendarData*, qint64>>& wanted)
 {
-    // Expanding a repeating event takes microseconds (libical's iterator) and calendars hold
-    // hundreds, so the series of every missing bucket are expanded in slices on the pool.
+    // Expanding a repeating event takes microseconds (libical's iterator, made anew for each
+    // expansion) and calendars hold hundreds, so each series is expanded once for a group of
+    // neighbouring buckets (a walk through months asks for one after the other), and the
+    // series of every missing group are expanded in slices on the pool.
     struct Slice {
         const CalendarData* cal = nullptr;
-        qint64 index = 0;
+        qint64 group = 0;
         int from = 0;
         int to = 0;
-        std::vector<Occurrence> found;
+        std::vector<std::vector<Occurrence>> found; ///< per bucket of the group
     };
     constexpr int seriesPerSlice = 24;
     std::vector<Slice> slices;
+    std::vector<std::pair<const CalendarData*, qint64>> groups;
     for (const auto& [cal, index] : wanted) {
+        const qint64 group = floorDiv(index, bucketsPerGroup);
+        if (std::find(groups.begin(), groups.end(), std::make_pair(cal, group)) != groups.end())
+            continue;
         {
             std::lock_guard lock(cal->cacheMutex);
             if (cal->buckets.count(index))
                 continue;
         }
+        groups.emplace_back(cal, group);
         const int count = int(cal->series.size());
         const int parts = std::max(1, (count + seriesPerSlice - 1) / seriesPerSlice);
         for (int i = 0; i < parts; ++i)
-            slices.push_back({cal, index, int(qint64(count) * i / parts), int(qint64(count) * (i + 1) / parts), {}});
+            slices.push_back({cal, group, int(qint64(count) * i / parts), int(qint64(count) * (i + 1) / parts), {}});
     }
     auto expandSlice = [](Slice& slice) {
         const CalendarData& cal = *slice.cal;
-        const qint64 ws = slice.index * bucketSeconds;
-        const qint64 we = ws + bucketSeconds;
+        const qint64 firstBucket = slice.group * bucketsPerGroup;
+        slice.found.resize(size_t(bucketsPerGroup));
+        // Each bucket lists every occurrence that overlaps it, as an expansion for the bucket
+        // alone would.
+        auto distribute = [&](const Recurrence::Instance& in, int s, qint64 from, qint64 to) {
+            for (qint64 b = from; b < to; ++b) {
+                if (Recurrence::overlaps(in.startUtc, in.endUtc, b * bucketSeconds, (b + 1) * bucketSeconds))
+                    slice.found[size_t(b - firstBucket)].push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
+            }
+        };
         for (int s = slice.from; s < slice.to; ++s) {
             const Series& se = cal.series[s];
             if (se.dense)
                 continue;
             const IcalItem& item = *cal.items[se.item];
-            for (const Recurrence::Instance& in :
-                 Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys))
-                slice.found.push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
+            const IcalComponentData& master = item.components[se.component];
+            const std::vector<Recurrence::Instance> all = Recurrence::expand(master, item.floatingZone,
+                firstBucket * bucketSeconds, (firstBucket + bucketsPerGroup) * bucketSeconds, se.overrideKeys);
+            if (all.size() < size_t(Recurrence::maxInstances)) {
+                for (const Recurrence::Instance& in : all)
+                    distribute(in, s, firstBucket, firstBucket + bucketsPerGroup);
+                continue;
+            }
+            // The group's expansion reached the cap: bucket by bucket, each within the cap.
+            for (qint64 b = firstBucket; b < firstBucket + bucketsPerGroup; ++b) {
+                for (const Recurrence::Instance& in : Recurrence::expand(master, item.floatingZone, b * bucketSeconds,
+                         (b + 1) * bucketSeconds, se.overrideKeys))
+                    distribute(in, s, b, b + 1);
+            }
         }
     };
     // A query from a pool thread (the search) expands on its own thread: waiting there for
@@ -190,25 +216,30 @@ void CalendarData::prepareBuckets(const std::vector<std::pair<const CalendarData
     else
         std::for_each(slices.begin(), slices.end(), expandSlice);
 
-    // Slices of one bucket are adjacent.
+    // Slices of one group are adjacent.
     for (size_t first = 0; first < slices.size();) {
         size_t last = first;
-        while (last < slices.size() && slices[last].cal == slices[first].cal && slices[last].index == slices[first].index)
+        while (last < slices.size() && slices[last].cal == slices[first].cal && slices[last].group == slices[first].group)
             ++last;
-        auto b = std::make_shared<Bucket>();
-        for (size_t i = first; i < last; ++i) {
-            for (const Occurrence& o : slices[i].found) {
-                b->occurrences.push_back(o);
-                b->maxSpan = std::max(b->maxSpan, o.end - o.start);
-            }
-        }
-        std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
         const CalendarData& cal = *slices[first].cal;
+        std::vector<std::pair<qint64, std::shared_ptr<Bucket>>> made;
+        for (qint64 k = 0; k < bucketsPerGroup; ++k) {
+            auto b = std::make_shared<Bucket>();
+            for (size_t i = first; i < last; ++i) {
+                for (const Occurrence& o : slices[i].found[size_t(k)]) {
+                    b->occurrences.push_back(o);
+                    b->maxSpan = std::max(b->maxSpan, o.end - o.start);
+                }
+            }
+            std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
+            made.emplace_back(slices[first].group * bucketsPerGroup + k, std::move(b));
+        }
         {
             std::lock_guard lock(cal.cacheMutex);
-            if (cal.buckets.size() > 256)
+            if (cal.buckets.size() + made.size() > 256)
                 cal.buckets.clear();
-            cal.buckets.emplace(slices[first].index, std::move(b)); // another thread's equal bucket may be there already
+            for (auto& [index, b] : made)
+                cal.buckets.emplace(index, std::move(b)); // another thread's equal bucket may be there already
         }
         first = last;
     }
