@@ -100,8 +100,8 @@ struct CalendarData {
         BuiltEventsHolder built; ///< the event of each occurrence (same index)
     };
     static constexpr qint64 bucketSeconds = qint64(1) << 19; // about 6 days: a day's query sorts few occurrences
-    /// Buckets expanded together (about three months): a series costs mostly the making of
-    /// its iterator, whatever the span.
+    /// Buckets expanded together (about three months) when queries walk from bucket to
+    /// bucket: a series costs mostly the making of its iterator.
     static constexpr qint64 bucketsPerGroup = 16;
     mutable std::mutex cacheMutex;
     mutable std::unordered_map<qint64, std::shared_ptr<const Bucket>> buckets;
