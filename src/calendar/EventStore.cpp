@@ -285,13 +285,6 @@ std::shared_ptr<const BuiltEvents> BuiltEventsHolder::forAddresses(size_t count,
     return m_set;
 }
 
-void BuiltEventsHolder::clear() const
-{
-    std::shared_ptr<const BuiltEvents> dropped;
-    std::lock_guard lock(m_mutex);
-    dropped.swap(m_set); // freed after the lock is released
-}
-
 // ---- Private ---------------------------------------------------------------------------
 
 void EventStore::Private::makeBackends()
@@ -650,17 +643,6 @@ CalendarPtr EventStore::defaultCalendarForNewEvents() const
             firstWritable = cal;
     }
     return firstLocal ? firstLocal : firstWritable;
-}
-
-void EventStore::releaseQueryCaches() const
-{
-    const StoreSnapshotPtr snap = d->current();
-    for (const CalendarDataPtr& cal : snap->calendars) {
-        cal->builtSingles.clear();
-        std::unordered_map<qint64, std::shared_ptr<const CalendarData::Bucket>> dropped;
-        std::lock_guard lock(cal->cacheMutex);
-        dropped.swap(cal->buckets);
-    }
 }
 
 QList<EventPtr> EventStore::events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars,

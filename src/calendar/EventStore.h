@@ -88,9 +88,6 @@ public:
     QList<EventPtr> events(const QDateTime& start, const QDateTime& end, const QList<CalendarPtr>& calendars,
         const EventTextTest* test = nullptr) const;
     EventPtr calendarItem(const QString& calendarItemIdentifier) const;
-    /// Forgets the events and expanded occurrences kept for repeated queries; the next query
-    /// builds them again. For a long-lived program that queries seldom (the alarm service).
-    void releaseQueryCaches() const;
 
     /// Saves `event` (a new one into its calendar, or the default calendar). Refuses an event
     /// without a start, and one given an end before its start.

@@ -52,8 +52,6 @@ class BuiltEventsHolder {
 public:
     /// The set for `userEmails`, made (empty) when there is none yet or it was for other addresses.
     std::shared_ptr<const BuiltEvents> forAddresses(size_t count, const QStringList& userEmails) const;
-    /// Drops the set; queries holding it keep it until they are done.
-    void clear() const;
 
 private:
     mutable std::mutex m_mutex;

@@ -107,10 +107,6 @@ void AlarmNotifier::plan(AlarmPlan::Reach reach)
         saveState();
     }
 
-    // The next plan comes at the next alarm at the earliest: the events built for this one
-    // would only wait in memory until then.
-    m_store->eventStore()->releaseQueryCaches();
-
     m_nextWakeUp = next;
     // A fixed clock does not move: only setting it again moves the notifier on.
     if (Clock::isFixed())
