@@ -38,11 +38,15 @@ void generate()
     g_data = new Data;
     // QUILLORA_BENCH_DATA=DIR keeps the generated calendars in DIR (to compare other programs
     // on the same files); otherwise they live in a temporary folder removed at the end.
+    // QUILLORA_BENCH_YEARS=N spreads them over N years instead of two.
     const QString keep = qEnvironmentVariable("QUILLORA_BENCH_DATA");
+    GeneratedCalendars::Span span;
+    if (qEnvironmentVariableIsSet("QUILLORA_BENCH_YEARS"))
+        span.years = std::max(1, qEnvironmentVariableIntValue("QUILLORA_BENCH_YEARS"));
     const QString base = keep.isEmpty() ? g_data->dir.path() : keep;
     g_data->root = base + QStringLiteral("/vdir");
     g_data->localRoot = base + QStringLiteral("/local");
-    GeneratedCalendars::write(g_data->root);
+    GeneratedCalendars::write(g_data->root, span);
     g_data->sinceWritten.start();
 }
 

@@ -1,6 +1,6 @@
 #!/bin/bash
-# Start-up of `quillora-notifier` on the benchmark's 10,000 generated events (a third with an
-# alarm, series among them) with a valid cache: the store's open time, the time from the
+# Start-up of `quillora-notifier` on the benchmark's 10,000 generated events over five years
+# (2024 to 2028; a third with an alarm, series among them) with a valid cache: the store's open time, the time from the
 # program's start to its first armed timer, and its resident memory once settled, as medians of
 # several runs on a private session bus. `quillora agenda` on the same files (the store's
 # open plus one day's query, as a whole process) is timed beside it.
@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 export TZ=Europe/Berlin LC_ALL=C.UTF-8
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
 
-QUILLORA_BENCH_DATA="$work/gen" "$build/bench/bench_store" --benchmark_filter=NONE >/dev/null 2>&1
+QUILLORA_BENCH_DATA="$work/gen" QUILLORA_BENCH_YEARS=5 "$build/bench/bench_store" --benchmark_filter=NONE >/dev/null 2>&1
 now=2026-03-18T08:00
 # Files younger than two seconds are never cached; let them age, then fill the cache.
 sleep 3

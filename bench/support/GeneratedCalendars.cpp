@@ -21,9 +21,9 @@ QByteArray stamp(const QDateTime& t)
 
 } // namespace
 
-QByteArray eventFile(int n, QRandomGenerator& rng)
+QByteArray eventFile(int n, QRandomGenerator& rng, Span span)
 {
-    const QDate day = kFirstDay.addDays(rng.bounded(kDays));
+    const QDate day = span.firstDay().addDays(rng.bounded(span.days()));
     const bool allDay = rng.bounded(10) == 0;
     const bool repeating = rng.bounded(20) == 0;
     const QDateTime start(day, QTime(7 + rng.bounded(12), rng.bounded(4) * 15));
@@ -48,7 +48,10 @@ QByteArray eventFile(int n, QRandomGenerator& rng)
         switch (rng.bounded(3)) {
         case 0: out += "RRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\n"; break;
         case 1: out += "RRULE:FREQ=DAILY;COUNT=" + QByteArray::number(10 + rng.bounded(60)) + "\r\n"; break;
-        default: out += "RRULE:FREQ=MONTHLY;UNTIL=20271231T000000Z\r\n"; break;
+        default:
+            out += "RRULE:FREQ=MONTHLY;UNTIL=" + span.firstDay().addYears(span.years + 1).addDays(-1).toString(QStringLiteral("yyyyMMdd")).toLatin1()
+                + "T000000Z\r\n";
+            break;
         }
         if (!allDay && rng.bounded(2) == 0) {
             out += "EXDATE;TZID=Europe/Berlin:" + stamp(start.addDays(7)) + "\r\n";
@@ -64,7 +67,7 @@ QByteArray eventFile(int n, QRandomGenerator& rng)
 }
 
 
-void write(const QString& root)
+void write(const QString& root, Span span)
 {
     QRandomGenerator rng(20260318);
     for (int c = 0; c < kCalendars; ++c) {
@@ -77,7 +80,7 @@ void write(const QString& root)
     for (int n = 0; n < kEvents; ++n) {
         QFile f(root + QStringLiteral("/calendar-%1/gen-%2.ics").arg(n % kCalendars).arg(n));
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(eventFile(n, rng));
+            f.write(eventFile(n, rng, span));
             // Flushed first: the write at closing would set the time to now again.
             f.flush();
             f.setFileTime(QDateTime::currentDateTimeUtc().addDays(-3), QFileDevice::FileModificationTime);

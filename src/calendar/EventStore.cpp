@@ -148,40 +148,78 @@ std::shared_ptr<const CalendarData::Bucket> CalendarData::bucket(qint64 index) c
 
 void CalendarData::prepareBuckets(const std::vector<std::pair<const CalendarData*, qint64>>& wanted)
 {
-    // Expanding a repeating event takes microseconds (libical's iterator) and calendars hold
-    // hundreds, so the series of every missing bucket are expanded in slices on the pool.
+    // Expanding a repeating event takes microseconds (libical's iterator, made anew for each
+    // expansion) and calendars hold hundreds. A bucket next to one already expanded means a
+    // walk through the weeks (a search, paging): then each series is expanded once for a whole
+    // group of buckets; a first query expands its own buckets only. The series of every
+    // missing range are expanded in slices on the pool.
     struct Slice {
         const CalendarData* cal = nullptr;
-        qint64 index = 0;
+        qint64 firstBucket = 0;
+        qint64 bucketCount = 1;
         int from = 0;
         int to = 0;
-        std::vector<Occurrence> found;
+        std::vector<std::vector<Occurrence>> found; ///< per bucket of the range
     };
     constexpr int seriesPerSlice = 24;
     std::vector<Slice> slices;
+    struct Range {
+        const CalendarData* cal;
+        qint64 first;
+        qint64 count;
+    };
+    std::vector<Range> ranges;
     for (const auto& [cal, index] : wanted) {
+        if (std::any_of(ranges.begin(), ranges.end(), [&](const Range& r) {
+                return r.cal == cal && index >= r.first && index < r.first + r.count;
+            }))
+            continue;
+        Range range{cal, index, 1};
         {
             std::lock_guard lock(cal->cacheMutex);
             if (cal->buckets.count(index))
                 continue;
+            if (cal->buckets.count(index - 1) || cal->buckets.count(index + 1))
+                range = {cal, floorDiv(index, bucketsPerGroup) * bucketsPerGroup, bucketsPerGroup};
         }
+        ranges.push_back(range);
         const int count = int(cal->series.size());
         const int parts = std::max(1, (count + seriesPerSlice - 1) / seriesPerSlice);
         for (int i = 0; i < parts; ++i)
-            slices.push_back({cal, index, int(qint64(count) * i / parts), int(qint64(count) * (i + 1) / parts), {}});
+            slices.push_back({cal, range.first, range.count, int(qint64(count) * i / parts), int(qint64(count) * (i + 1) / parts), {}});
     }
     auto expandSlice = [](Slice& slice) {
         const CalendarData& cal = *slice.cal;
-        const qint64 ws = slice.index * bucketSeconds;
-        const qint64 we = ws + bucketSeconds;
+        const qint64 firstBucket = slice.firstBucket;
+        const qint64 endBucket = firstBucket + slice.bucketCount;
+        slice.found.resize(size_t(slice.bucketCount));
+        // Each bucket lists every occurrence that overlaps it, as an expansion for the bucket
+        // alone would.
+        auto distribute = [&](const Recurrence::Instance& in, int s, qint64 from, qint64 to) {
+            for (qint64 b = from; b < to; ++b) {
+                if (Recurrence::overlaps(in.startUtc, in.endUtc, b * bucketSeconds, (b + 1) * bucketSeconds))
+                    slice.found[size_t(b - firstBucket)].push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
+            }
+        };
         for (int s = slice.from; s < slice.to; ++s) {
             const Series& se = cal.series[s];
             if (se.dense)
                 continue;
             const IcalItem& item = *cal.items[se.item];
-            for (const Recurrence::Instance& in :
-                 Recurrence::expand(item.components[se.component], item.floatingZone, ws, we, se.overrideKeys))
-                slice.found.push_back({in.startUtc, in.endUtc, in.key, in.startLocal, s});
+            const IcalComponentData& master = item.components[se.component];
+            const std::vector<Recurrence::Instance> all = Recurrence::expand(master, item.floatingZone,
+                firstBucket * bucketSeconds, endBucket * bucketSeconds, se.overrideKeys);
+            if (slice.bucketCount == 1 || all.size() < size_t(Recurrence::maxInstances)) {
+                for (const Recurrence::Instance& in : all)
+                    distribute(in, s, firstBucket, endBucket);
+                continue;
+            }
+            // The range's expansion reached the cap: bucket by bucket, each within the cap.
+            for (qint64 b = firstBucket; b < endBucket; ++b) {
+                for (const Recurrence::Instance& in : Recurrence::expand(master, item.floatingZone, b * bucketSeconds,
+                         (b + 1) * bucketSeconds, se.overrideKeys))
+                    distribute(in, s, b, b + 1);
+            }
         }
     };
     // A query from a pool thread (the search) expands on its own thread: waiting there for
@@ -191,25 +229,31 @@ void CalendarData::prepareBuckets(const std::vector<std::pair<const CalendarData
     else
         std::for_each(slices.begin(), slices.end(), expandSlice);
 
-    // Slices of one bucket are adjacent.
+    // Slices of one range are adjacent.
     for (size_t first = 0; first < slices.size();) {
         size_t last = first;
-        while (last < slices.size() && slices[last].cal == slices[first].cal && slices[last].index == slices[first].index)
+        while (last < slices.size() && slices[last].cal == slices[first].cal
+               && slices[last].firstBucket == slices[first].firstBucket)
             ++last;
-        auto b = std::make_shared<Bucket>();
-        for (size_t i = first; i < last; ++i) {
-            for (const Occurrence& o : slices[i].found) {
-                b->occurrences.push_back(o);
-                b->maxSpan = std::max(b->maxSpan, o.end - o.start);
-            }
-        }
-        std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
         const CalendarData& cal = *slices[first].cal;
+        std::vector<std::pair<qint64, std::shared_ptr<Bucket>>> made;
+        for (qint64 k = 0; k < slices[first].bucketCount; ++k) {
+            auto b = std::make_shared<Bucket>();
+            for (size_t i = first; i < last; ++i) {
+                for (const Occurrence& o : slices[i].found[size_t(k)]) {
+                    b->occurrences.push_back(o);
+                    b->maxSpan = std::max(b->maxSpan, o.end - o.start);
+                }
+            }
+            std::sort(b->occurrences.begin(), b->occurrences.end(), [](const Occurrence& x, const Occurrence& y) { return x.start < y.start; });
+            made.emplace_back(slices[first].firstBucket + k, std::move(b));
+        }
         {
             std::lock_guard lock(cal.cacheMutex);
-            if (cal.buckets.size() > 256)
+            if (cal.buckets.size() + made.size() > 256)
                 cal.buckets.clear();
-            cal.buckets.emplace(slices[first].index, std::move(b)); // another thread's equal bucket may be there already
+            for (auto& [index, b] : made)
+                cal.buckets.emplace(index, std::move(b)); // another thread's equal bucket may be there already
         }
         first = last;
     }

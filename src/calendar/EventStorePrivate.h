@@ -97,7 +97,10 @@ struct CalendarData {
         qint64 maxSpan = 0;
         BuiltEventsHolder built; ///< the event of each occurrence (same index)
     };
-    static constexpr qint64 bucketSeconds = qint64(1) << 19; // about 6 days: the first week shown expands little
+    static constexpr qint64 bucketSeconds = qint64(1) << 19; // about 6 days: a day's query sorts few occurrences
+    /// Buckets expanded together (about three months) when queries walk from bucket to
+    /// bucket: a series costs mostly the making of its iterator.
+    static constexpr qint64 bucketsPerGroup = 16;
     mutable std::mutex cacheMutex;
     mutable std::unordered_map<qint64, std::shared_ptr<const Bucket>> buckets;
 

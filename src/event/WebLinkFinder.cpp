@@ -221,8 +221,9 @@ void findInWord(QStringView text, qsizetype from, qsizetype to, QList<TextLink>&
 
 QList<TextLink> find(QStringView text)
 {
-    // No address holds white space, and every one holds a dot, an "@" or a ":"; the pattern
-    // runs only over the words that do.
+    // No address holds white space, and every one holds "://", an "@" (e-mail and mailto:
+    // addresses) or a dot followed by a letter (its top-level domain); the pattern runs only
+    // over the words that do, which leaves out times, dates, prices and "Dial-in:".
     QList<TextLink> links;
     qsizetype i = 0;
     while (i < text.size()) {
@@ -233,8 +234,18 @@ QList<TextLink> find(QStringView text)
         const qsizetype start = i;
         bool candidate = false;
         for (; i < text.size() && !text[i].isSpace(); ++i) {
+            if (candidate)
+                continue;
             const char16_t c = text[i].unicode();
-            candidate = candidate || c == u'.' || c == u'@' || c == u':';
+            if (c == u'@') {
+                candidate = true;
+            } else if (c == u'.' && i + 1 < text.size()) {
+                // A letter outside the basic plane comes as a surrogate pair: let the pattern judge it.
+                const QChar next = text[i + 1];
+                candidate = next.isLetter() || next.isSurrogate();
+            } else if (c == u':' && text.sliced(i).startsWith(u"://")) {
+                candidate = true;
+            }
         }
         if (candidate)
             findInWord(text, start, i, links);

@@ -3,6 +3,7 @@
 #include "calendar/EventStoreSingleton.h"
 #include "notifier/AlarmText.h"
 #include "notifier/DesktopNotifications.h"
+#include "notifier/SystemClockEvents.h"
 #include "notifier/WallClockTimer.h"
 #include "util/Clock.h"
 
@@ -53,6 +54,12 @@ void AlarmNotifier::start()
     // earlier are looked for right after, so a start never waits for them.
     plan(AlarmPlan::Reach::Near);
     QTimer::singleShot(0, this, &AlarmNotifier::replan);
+}
+
+void AlarmNotifier::followSleep(SystemClockEvents* events)
+{
+    // Files may have been synced while the computer slept.
+    connect(events, &SystemClockEvents::resumed, this, &AlarmNotifier::wakeUp);
 }
 
 void AlarmNotifier::wakeUp()

@@ -11,6 +11,7 @@
 
 class DesktopNotifications;
 class EventStoreSingleton;
+class SystemClockEvents;
 class WallClockTimer;
 
 /// The alarm service: shows each alarm of the user's calendars once, at its time, as a
@@ -41,6 +42,9 @@ public:
     /// Shows what is due and arms the timer for the next alarm (after a resume, a clock
     /// change, a store change).
     void replan() { plan(AlarmPlan::Reach::Full); }
+    /// After a resume from sleep: shows what fell due meanwhile (once) and arms the timer
+    /// again; the timer itself may fire for the same alarm as well.
+    void followSleep(SystemClockEvents* events);
 
     /// When the timer is armed for; invalid before `start`.
     QDateTime nextWakeUp() const { return m_nextWakeUp; }

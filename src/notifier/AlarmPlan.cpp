@@ -10,8 +10,13 @@
 QString AlarmPlan::keyOf(const Event& event, const QDateTime& fireDate)
 {
     const QDateTime occurrence = event.occurrenceDate.isValid() ? event.occurrenceDate : event.startDate;
-    return event.eventIdentifier + QLatin1Char(' ') + occurrence.toUTC().toString(Qt::ISODate) + QLatin1Char(' ')
-        + fireDate.toUTC().toString(Qt::ISODate);
+    // A floating or all-day event happens at a wall-clock time wherever the user is, so its
+    // alarm keeps its name when the time zone changes and is not shown again there.
+    const bool wallClock = event.timeZone.isEmpty();
+    auto stamp = [wallClock](const QDateTime& t) {
+        return wallClock ? t.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) : t.toUTC().toString(Qt::ISODate);
+    };
+    return event.eventIdentifier + QLatin1Char(' ') + stamp(occurrence) + QLatin1Char(' ') + stamp(fireDate);
 }
 
 bool AlarmPlan::usable(const Event& event, int alarmIndex)

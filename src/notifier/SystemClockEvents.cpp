@@ -23,12 +23,12 @@ QByteArray localtimeIdentity()
 }
 } // namespace
 
-SystemClockEvents::SystemClockEvents(QObject* parent)
+SystemClockEvents::SystemClockEvents(const QDBusConnection& systemBus, QObject* parent)
     : QObject(parent)
     , m_watcher(new QFileSystemWatcher(this))
     , m_localtime(localtimeIdentity())
 {
-    QDBusConnection system = QDBusConnection::systemBus();
+    QDBusConnection system = systemBus;
     if (system.isConnected()) {
         system.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
                        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QObject>
 
 class QFileSystemWatcher;
@@ -11,7 +12,8 @@ class QFileSystemWatcher;
 class SystemClockEvents : public QObject {
     Q_OBJECT
 public:
-    explicit SystemClockEvents(QObject* parent = nullptr);
+    /// `systemBus` is where logind and timedated speak (another bus in tests).
+    explicit SystemClockEvents(const QDBusConnection& systemBus = QDBusConnection::systemBus(), QObject* parent = nullptr);
 
 signals:
     void resumed();

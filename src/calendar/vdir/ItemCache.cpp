@@ -605,7 +605,7 @@ bool writeItem(Writer& w, const IcalItem& item, const ZonePtr& local)
     return true;
 }
 
-IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calendarFolder, ZoneLookup& zones)
+IcalItemPtr readItem(Reader& r, const QString& calendarFolder, ZoneLookup& zones)
 {
     auto item = std::make_shared<IcalItem>();
     item->fileName = r.str();
@@ -623,8 +623,13 @@ IcalItemPtr readItem(Reader& r, const QByteArray& source, const QString& calenda
         c.componentIndex = r.i32();
         c.uid = r.bytes();
         const QByteArrayView encoded = r.view(r.count());
-        if (r.ok())
-            c.fields = std::make_shared<const LazyEvent>(source, encoded, &decodeEvent);
+        if (r.ok()) {
+            // Each event keeps its own encoded fields, not the whole file: the rest of the file
+            // (the decoded index) would otherwise stay in memory for as long as the store.
+            QByteArray own = encoded.toByteArray();
+            const QByteArrayView ownView(own);
+            c.fields = std::make_shared<const LazyEvent>(std::move(own), ownView, &decodeEvent);
+        }
         c.dtstart = readTime(r, zones);
         c.duration.days = r.i64();
         c.duration.secs = r.i64();
@@ -731,7 +736,7 @@ Contents readContents(const QString& cacheFolder, const QString& calendarFolder)
     contents.items.reserve(count);
     contents.itemsByName.reserve(size_t(count));
     for (qint32 i = 0; i < count && r.ok(); ++i) {
-        IcalItemPtr item = readItem(r, data, calendarFolder, zones);
+        IcalItemPtr item = readItem(r, calendarFolder, zones);
         if (!item)
             continue;
         // Written in name order; anything else is a damaged file.

@@ -122,7 +122,7 @@ int main(int argc, char** argv)
     NotifierTranslations::install();
     AlarmNotifier notifier(&store, NotifierState::defaultPath(), bus);
     SystemClockEvents systemClock;
-    QObject::connect(&systemClock, &SystemClockEvents::resumed, &notifier, &AlarmNotifier::replan);
+    notifier.followSleep(&systemClock);
     QObject::connect(&systemClock, &SystemClockEvents::timeZoneChanged, &app, [argv] { restartSelf(argv); });
     // The first plan arms the timer; the second, right after, completes it. Then the
     // notifier settles: reading the calendars left freed buffers in every reader thread's

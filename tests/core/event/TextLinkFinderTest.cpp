@@ -53,6 +53,9 @@ TEST(TextLinkFinder, RealWorldNotes)
         { "Dial-in https://meet.example.com/j/0301234567",
             { "[https://meet.example.com/j/0301234567]→https://meet.example.com/j/0301234567" } },
         { "Room 12 at 10:00, 3 people, 14.12.2026", {} },
+        { "Dial-in:https://meet.example.com/j/7 at 10:00, MAILTO:Team@Example.ORG or WWW.EXAMPLE.DE.",
+            { "[https://meet.example.com/j/7]→https://meet.example.com/j/7",
+                "[MAILTO:Team@Example.ORG]→mailto:Team@Example.ORG", "[WWW.EXAMPLE.DE]→http://www.example.de" } },
     };
     const TextLinkFinder finder(QStringLiteral("DE"));
     for (const Case& c : cases) {
