@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    property string searchText
+    signal picked(string placeText)
+}
