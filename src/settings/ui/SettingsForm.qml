@@ -167,6 +167,20 @@ ThemedBackground {
                 }
 
                 SettingsSection {
+                    objectName: "placesSection"
+                    title: qsTrId("PLACES")
+                    footer: qsTrId("ONLINE_PLACE_SERVICES_FOOTER")
+                    SettingsSwitchRow {
+                        objectName: "onlinePlaceServicesSwitch"
+                        icon: "mappin.and.ellipse"
+                        label: qsTrId("ONLINE_PLACE_SERVICES")
+                        separator: false
+                        checked: Settings.onlinePlaceServices
+                        onToggled: on => Settings.onlinePlaceServices = on
+                    }
+                }
+
+                SettingsSection {
                     SettingsRow {
                         id: versionRow
                         objectName: "versionRow"
