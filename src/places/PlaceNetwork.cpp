@@ -1,6 +1,7 @@
 #include "places/PlaceNetwork.h"
 
 #include "places/PlaceLog.h"
+#include "settings/PlaceSettings.h"
 #include "settings/Settings.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@ constexpr const char* kSilenced = "quilloraSilenced";
 
 PlaceNetwork::PlaceNetwork(Settings* settings, QString cacheDirectory, QObject* parent)
     : QObject(parent)
-    , m_settings(settings)
+    , m_placeSettings(new PlaceSettings(settings->suite(), this))
 {
     if (cacheDirectory.isEmpty())
         cacheDirectory = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
@@ -28,11 +29,13 @@ PlaceNetwork::PlaceNetwork(Settings* settings, QString cacheDirectory, QObject* 
     m_manager.setCache(cache);
     // Redirects are checked one by one in `get`.
     m_manager.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
-    connect(m_settings, &Settings::onlinePlaceServicesChanged, this, &PlaceNetwork::enabledChanged);
-    connect(m_settings, &Settings::mapTileUrlChanged, this, &PlaceNetwork::tileUrlChanged);
+    connect(m_placeSettings, &PlaceSettings::onlinePlaceServicesChanged, this, &PlaceNetwork::enabledChanged);
+    connect(m_placeSettings, &PlaceSettings::mapTileUrlChanged, this, &PlaceNetwork::tileUrlChanged);
 }
 
-bool PlaceNetwork::isEnabled() const { return m_allowed && m_settings->onlinePlaceServices(); }
+bool PlaceNetwork::isEnabled() const { return m_allowed && isOnline(); }
+bool PlaceNetwork::isOnline() const { return m_placeSettings->onlinePlaceServices(); }
+void PlaceNetwork::setOnline(bool online) { m_placeSettings->setOnlinePlaceServices(online); }
 
 void PlaceNetwork::setAllowed(bool allowed)
 {
@@ -41,8 +44,8 @@ void PlaceNetwork::setAllowed(bool allowed)
     m_allowed = allowed;
     emit enabledChanged();
 }
-QString PlaceNetwork::endpoint() const { return m_settings->placeSearchEndpoint(); }
-QString PlaceNetwork::tileUrl() const { return m_settings->mapTileUrl(); }
+QString PlaceNetwork::endpoint() const { return m_placeSettings->placeSearchEndpoint(); }
+QString PlaceNetwork::tileUrl() const { return m_placeSettings->mapTileUrl(); }
 
 QByteArray PlaceNetwork::userAgent()
 {
@@ -104,9 +107,18 @@ void PlaceNetwork::keep(QNetworkReply* reply, const QByteArray& body)
     // Place services often send no caching headers, and Qt then keeps nothing; a looked-up
     // place is kept for a week all the same.
     QAbstractNetworkCache* cache = m_manager.cache();
-    if (!cache || cache->metaData(reply->url()).isValid())
+    if (!cache)
         return;
-    QNetworkCacheMetaData meta;
+    QNetworkCacheMetaData meta = cache->metaData(reply->url());
+    if (meta.isValid() && meta.saveToDisk()) {
+        // Kept without a date of expiry, an entry would count as stale at once.
+        if (!meta.expirationDate().isValid()) {
+            meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(7));
+            cache->updateMetaData(meta);
+        }
+        return;
+    }
+    meta = QNetworkCacheMetaData();
     meta.setUrl(reply->url());
     meta.setSaveToDisk(true);
     meta.setExpirationDate(QDateTime::currentDateTimeUtc().addDays(7));

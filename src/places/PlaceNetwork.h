@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <functional>
 
+class PlaceSettings;
 class Settings;
 class QNetworkReply;
 
@@ -17,12 +18,17 @@ class QNetworkReply;
 class PlaceNetwork : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
+    /// The "onlinePlaceServices" setting itself (the settings tab's switch).
+    Q_PROPERTY(bool online READ isOnline WRITE setOnline NOTIFY enabledChanged)
     Q_PROPERTY(QString tileUrl READ tileUrl NOTIFY tileUrlChanged)
 public:
     /// `cacheDirectory` empty: `$XDG_CACHE_HOME/quillora/places`.
     explicit PlaceNetwork(Settings* settings, QString cacheDirectory = {}, QObject* parent = nullptr);
 
+    PlaceSettings* placeSettings() const { return m_placeSettings; }
     bool isEnabled() const;
+    bool isOnline() const;
+    void setOnline(bool online);
     /// A second, process-wide gate below the setting: rendered screenshots keep the network
     /// closed unless their settings turn the services on explicitly.
     void setAllowed(bool allowed);
@@ -55,7 +61,7 @@ signals:
 private:
     void keep(QNetworkReply* reply, const QByteArray& body);
 
-    Settings* m_settings;
+    PlaceSettings* m_placeSettings;
     QNetworkAccessManager m_manager;
     int m_timeoutMs = 10000;
     bool m_allowed = true;

@@ -40,9 +40,6 @@ const QString kDateLastReviewed = QStringLiteral("dateLastReviewed");
 const QString kVdirRoots = QStringLiteral("vdirRoots");
 const QString kContactFolders = QStringLiteral("contactFolders");
 const QString kUserEmailAddresses = QStringLiteral("userEmailAddresses");
-const QString kPlaceSearchEndpoint = QStringLiteral("placeSearchEndpoint");
-const QString kMapTileUrl = QStringLiteral("mapTileUrl");
-const QString kOnlinePlaceServices = QStringLiteral("onlinePlaceServices");
 
 QByteArray archived(const Rgba& c)
 {
@@ -102,9 +99,6 @@ void Settings::onSuiteChanged(const QString& key)
         {kVdirRoots, &Settings::vdirRootsChanged},
         {kContactFolders, &Settings::contactFoldersChanged},
         {kUserEmailAddresses, &Settings::userEmailAddressesChanged},
-        {kPlaceSearchEndpoint, &Settings::placeSearchEndpointChanged},
-        {kMapTileUrl, &Settings::mapTileUrlChanged},
-        {kOnlinePlaceServices, &Settings::onlinePlaceServicesChanged},
     };
     if (const auto it = signalOfKey.find(key); it != signalOfKey.end())
         emit(this->*(it.value()))();
@@ -310,22 +304,3 @@ QString Settings::defaultContactFolder()
 
 QStringList Settings::userEmailAddresses() const { return readStringList(kUserEmailAddresses); }
 void Settings::setUserEmailAddresses(const QStringList& v) { writeStringList(kUserEmailAddresses, v); }
-
-QString Settings::placeSearchEndpoint() const
-{
-    const QString v = readString(kPlaceSearchEndpoint, QString());
-    return v.isEmpty() ? defaultPlaceSearchEndpoint() : v;
-}
-void Settings::setPlaceSearchEndpoint(const QString& v) { m_suite->setValue(kPlaceSearchEndpoint, v); }
-QString Settings::defaultPlaceSearchEndpoint() { return QStringLiteral("https://photon.komoot.io"); }
-
-QString Settings::mapTileUrl() const
-{
-    const QString v = readString(kMapTileUrl, QString());
-    return v.isEmpty() ? defaultMapTileUrl() : v;
-}
-void Settings::setMapTileUrl(const QString& v) { m_suite->setValue(kMapTileUrl, v); }
-QString Settings::defaultMapTileUrl() { return QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"); }
-
-bool Settings::onlinePlaceServices() const { return readBool(kOnlinePlaceServices, true); }
-void Settings::setOnlinePlaceServices(bool v) { m_suite->setValue(kOnlinePlaceServices, v); }

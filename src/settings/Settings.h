@@ -43,11 +43,6 @@ class Settings : public QObject {
     Q_PROPERTY(QStringList contactFolders READ contactFolders WRITE setContactFolders NOTIFY contactFoldersChanged)
     Q_PROPERTY(QStringList userEmailAddresses READ userEmailAddresses WRITE setUserEmailAddresses NOTIFY
                    userEmailAddressesChanged)
-    Q_PROPERTY(QString placeSearchEndpoint READ placeSearchEndpoint WRITE setPlaceSearchEndpoint NOTIFY
-                   placeSearchEndpointChanged)
-    Q_PROPERTY(QString mapTileUrl READ mapTileUrl WRITE setMapTileUrl NOTIFY mapTileUrlChanged)
-    Q_PROPERTY(bool onlinePlaceServices READ onlinePlaceServices WRITE setOnlinePlaceServices NOTIFY
-                   onlinePlaceServicesChanged)
 
 public:
     explicit Settings(SettingsSuite* suite, QObject* parent = nullptr);
@@ -112,17 +107,6 @@ public:
     static QString defaultContactFolder();
     QStringList userEmailAddresses() const;
     void setUserEmailAddresses(const QStringList& v);
-    /// Base URL of a Photon-compatible place search service (its /api and /reverse).
-    QString placeSearchEndpoint() const;
-    void setPlaceSearchEndpoint(const QString& v);
-    static QString defaultPlaceSearchEndpoint();
-    /// Raster tile URL with {z}, {x} and {y}.
-    QString mapTileUrl() const;
-    void setMapTileUrl(const QString& v);
-    static QString defaultMapTileUrl();
-    /// Whether place search, geocoding and map tiles may use the network at all.
-    bool onlinePlaceServices() const;
-    void setOnlinePlaceServices(bool v);
 
 signals:
     void themeChanged();
@@ -148,9 +132,6 @@ signals:
     void vdirRootsChanged();
     void contactFoldersChanged();
     void userEmailAddressesChanged();
-    void placeSearchEndpointChanged();
-    void mapTileUrlChanged();
-    void onlinePlaceServicesChanged();
 
 private:
     void onSuiteChanged(const QString& key);

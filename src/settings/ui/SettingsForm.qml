@@ -175,8 +175,8 @@ ThemedBackground {
                         icon: "mappin.and.ellipse"
                         label: qsTrId("ONLINE_PLACE_SERVICES")
                         separator: false
-                        checked: Settings.onlinePlaceServices
-                        onToggled: on => Settings.onlinePlaceServices = on
+                        checked: PlaceNetwork.online
+                        onToggled: on => PlaceNetwork.online = on
                     }
                 }
 

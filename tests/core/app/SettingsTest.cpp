@@ -51,9 +51,6 @@ TEST(Settings, FreshInstallationReadsEveryDefault)
     EXPECT_FALSE(s.welcomeSeen());
     EXPECT_EQ(s.sessionCount(), 0);
     EXPECT_DOUBLE_EQ(s.dateLastReviewed(), 0.0);
-    EXPECT_EQ(s.placeSearchEndpoint(), "https://photon.komoot.io");
-    EXPECT_EQ(s.mapTileUrl(), "https://tile.openstreetmap.org/{z}/{x}/{y}.png");
-    EXPECT_TRUE(s.onlinePlaceServices());
     const auto bg = std::get<Rgba>(ColorArchive::unarchiveColor(s.customBackgroundColorData()));
     EXPECT_EQ(bg, Rgba::fromBytes(199, 228, 211));
     const auto fg = std::get<Rgba>(ColorArchive::unarchiveColor(s.customFontColorData()));
@@ -69,8 +66,7 @@ TEST(Settings, MistypedOrOutOfRangeValuesReadAsDefaultsAndStayStored)
         "primarySortSetting": 7, "secondarySortSetting": 7, "numberOfMonthsBack": "twelve",
         "showEventLines": 0, "fontSizeMultiplier": true, "unselected_calendar_ids": "work",
         "default_calendar_id": 42, "welcomeSeen": "yes", "sessionCount": 2.5, "firstWeekday": 9,
-        "theme": ["darkSpace"], "vdirRoots": ["/a", 3],
-        "placeSearchEndpoint": 1, "mapTileUrl": "", "onlinePlaceServices": "off"
+        "theme": ["darkSpace"], "vdirRoots": ["/a", 3]
     })";
     writeFile(settingsPath(env), stored);
     SettingsSuite suite(settingsPath(env));
@@ -87,9 +83,6 @@ TEST(Settings, MistypedOrOutOfRangeValuesReadAsDefaultsAndStayStored)
     EXPECT_EQ(s.firstWeekday(), 1);
     EXPECT_EQ(s.theme(), "dynamicDefault");
     EXPECT_TRUE(s.vdirRoots().isEmpty());
-    EXPECT_EQ(s.placeSearchEndpoint(), Settings::defaultPlaceSearchEndpoint());
-    EXPECT_EQ(s.mapTileUrl(), Settings::defaultMapTileUrl());
-    EXPECT_TRUE(s.onlinePlaceServices()) << "only a real false turns the services off";
     QFile f(settingsPath(env));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), stored);

@@ -6,6 +6,7 @@
 #include "places/PhotonPlaces.h"
 #include "places/PlaceGeocoder.h"
 #include "places/PlaceNetwork.h"
+#include "settings/PlaceSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
 
@@ -31,7 +32,7 @@ struct Services {
     explicit Services(std::function<Response(const LocalHttpServer::Request&)> handler)
         : server(std::move(handler))
     {
-        settings.setPlaceSearchEndpoint(server.baseUrl());
+        network.placeSettings()->setPlaceSearchEndpoint(server.baseUrl());
         network.setTimeoutMs(400);
     }
     bool wait(const std::function<bool()>& done, int ms = 3000) { return QTest::qWaitFor(done, ms); }
@@ -42,6 +43,24 @@ struct Services {
     LocalHttpServer server;
     PlaceNetwork network { &settings, env.cacheHome() + QStringLiteral("/quillora/places") };
 };
+
+TEST(PlaceSettings, DefaultsAndMistypedValuesReadAsTheRealServicesTurnedOn)
+{
+    TestEnvironment env;
+    SettingsSuite suite(env.configHome() + QStringLiteral("/settings.json"));
+    PlaceSettings fresh(&suite);
+    EXPECT_EQ(fresh.placeSearchEndpoint(), QStringLiteral("https://photon.komoot.io"));
+    EXPECT_EQ(fresh.mapTileUrl(), QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
+    EXPECT_TRUE(fresh.onlinePlaceServices());
+    suite.setValue(QStringLiteral("placeSearchEndpoint"), 1);
+    suite.setValue(QStringLiteral("mapTileUrl"), QStringLiteral(" "));
+    suite.setValue(QStringLiteral("onlinePlaceServices"), QStringLiteral("no"));
+    EXPECT_EQ(fresh.placeSearchEndpoint(), PlaceSettings::defaultPlaceSearchEndpoint());
+    EXPECT_EQ(fresh.mapTileUrl(), PlaceSettings::defaultMapTileUrl());
+    EXPECT_TRUE(fresh.onlinePlaceServices());
+    fresh.setOnlinePlaceServices(false);
+    EXPECT_FALSE(PlaceSettings(&suite).onlinePlaceServices());
+}
 
 TEST(PhotonPlaces, TitlesSubtitlesAndAddressesComeFromTheProperties)
 {
@@ -190,7 +209,7 @@ TEST(PlaceNetwork, ARedirectOnTheSameHostIsFollowed)
 TEST(PlaceNetwork, NothingIsSentWhileTheOnlineServicesAreOff)
 {
     Services s([](const LocalHttpServer::Request&) { return Response { .body = kBerlin }; });
-    s.settings.setOnlinePlaceServices(false);
+    s.network.setOnline(false);
     LocationSearchService search;
     search.setCoalesceMs(0);
     search.setNetwork(&s.network);

@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "places/LocationManager.h"
 #include "places/PlaceNetwork.h"
+#include "settings/PlaceSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
 
@@ -35,8 +36,8 @@ TEST(LocationManager, TheFirstFixBecomesOneAddressLineAndLaterFixesAreNotRead)
             {"coordinates":[13.39,52.518]},"properties":{"street":"Unter den  Linden","housenumber":"5",
             "postcode":"10117","city":"Berlin","country":"Deutschland"}}]})" };
     });
-    settings.setPlaceSearchEndpoint(server.baseUrl());
     PlaceNetwork network(&settings, env.cacheHome());
+    network.placeSettings()->setPlaceSearchEndpoint(server.baseUrl());
 
     LocationManager manager;
     manager.setNetwork(&network);
