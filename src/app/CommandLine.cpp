@@ -17,6 +17,7 @@ QString CommandLine::usage()
         "           [--picker date|time] [--search TEXT]\n"
         "           [--open-recurrence UID [--recurrence-frequency daily|weekly|monthly|yearly]]\n"
         "           [--open-alerts UID]\n"
+        "           [--open-location UID]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora search [--tag TAG] [TEXT] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
@@ -171,6 +172,9 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         } else if (a == QLatin1String("--open-alerts") && !cl.isTextTool()) {
             if (!takeValue(a, cl.openAlertsUid))
                 return std::nullopt;
+        } else if (a == QLatin1String("--open-location") && !cl.isTextTool()) {
+            if (!takeValue(a, cl.openLocationUid))
+                return std::nullopt;
         } else if (a == QLatin1String("--recurrence-frequency") && !cl.isTextTool()) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -241,12 +245,16 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         error = QStringLiteral("--search only goes with --screenshot");
         return std::nullopt;
     }
-    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty()) && cl.mode != Mode::Screenshot) {
-        error = QStringLiteral("--open-recurrence and --open-alerts only go with --screenshot");
+    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty() || !cl.openLocationUid.isEmpty())
+        && cl.mode != Mode::Screenshot) {
+        error = QStringLiteral("--open-recurrence, --open-alerts and --open-location only go with --screenshot");
         return std::nullopt;
     }
-    if (int(!cl.openEventUid.isEmpty()) + int(!cl.openRecurrenceUid.isEmpty()) + int(!cl.openAlertsUid.isEmpty()) > 1) {
-        error = QStringLiteral("--open-event, --open-recurrence and --open-alerts open one view: give only one");
+    if (int(!cl.openEventUid.isEmpty()) + int(!cl.openRecurrenceUid.isEmpty()) + int(!cl.openAlertsUid.isEmpty())
+            + int(!cl.openLocationUid.isEmpty())
+        > 1) {
+        error = QStringLiteral(
+            "--open-event, --open-recurrence, --open-alerts and --open-location open one view: give only one");
         return std::nullopt;
     }
     if (cl.recurrenceFrequency >= 0 && cl.openRecurrenceUid.isEmpty()) {

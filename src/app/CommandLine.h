@@ -35,6 +35,7 @@ struct CommandLine {
     bool isTextTool() const { return mode == Mode::Agenda || mode == Mode::Search; }
     QString openRecurrenceUid;       ///< --open-recurrence UID: that event's recurrence choices open
     QString openAlertsUid;           ///< --open-alerts UID: that event's alert rows
+    QString openLocationUid;         ///< --open-location UID: the location editor of that event
     /// --recurrence-frequency daily|weekly|monthly|yearly: with --open-recurrence, the full
     /// recurrence editor open on that frequency (0 … 3); -1 shows the predefined list.
     int recurrenceFrequency = -1;

@@ -59,6 +59,8 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
         renderer.setOpenEventPart(cl.openRecurrenceUid, QStringLiteral("recurrence"), cl.recurrenceFrequency);
     if (!cl.openAlertsUid.isEmpty())
         renderer.setOpenEventPart(cl.openAlertsUid, QStringLiteral("alerts"));
+    if (!cl.openLocationUid.isEmpty())
+        renderer.setOpenEventPart(cl.openLocationUid, QStringLiteral("location"));
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

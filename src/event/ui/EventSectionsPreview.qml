@@ -5,7 +5,7 @@ import Quillora
 // The recurrence row or the alert rows of a draft of `event`, on a form over the whole window,
 // as the event editor shows them: for pictures and checks of these rows on their own. With
 // `part` "recurrence", `present` opens the predefined choices, and with `frequency` 0 … 3 the
-// full editor on that frequency.
+// full editor on that frequency; with `part` "location", the location editor opens.
 Popup {
     id: preview
     property var event
@@ -18,6 +18,8 @@ Popup {
     function present() {
         draft.initFromEvent(event)
         open()
+        if (part === "location")
+            locationRow.open()
         if (part !== "recurrence")
             return
         recurrenceRow.open()
@@ -63,6 +65,13 @@ Popup {
                 visible: preview.part === "recurrence"
                 width: parent.width
                 draftEvent: preview.draft
+            }
+            LocationRow {
+                id: locationRow
+                visible: preview.part === "location"
+                width: parent.width
+                location: preview.draft.location
+                onEdited: text => preview.draft.location = text
             }
             Column {
                 visible: preview.part === "alerts"

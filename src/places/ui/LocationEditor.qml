@@ -9,13 +9,13 @@ Popup {
     id: sheet
     objectName: "locationEditor"
     property string selectedLocation
-    readonly property alias searchService: service
+    readonly property alias searchService: locationSearch
     signal left(string text)
 
     // A picked row: its text becomes the field's and the event's, and the screen closes.
     function pick(text) {
         selectedLocation = text
-        service.searchQuery = text
+        locationSearch.searchQuery = text
         close()
     }
 
@@ -44,19 +44,19 @@ Popup {
     }
     onAboutToShow: {
         // The completions start from the existing location text.
-        service.searchQuery = selectedLocation
+        locationSearch.searchQuery = selectedLocation
         searchField.text = selectedLocation
     }
     onOpened: searchField.input.forceActiveFocus()
     onClosed: {
-        selectedLocation = service.searchQuery
+        selectedLocation = locationSearch.searchQuery
         searchField.input.focus = false
         Qt.inputMethod.hide()
         sheet.left(selectedLocation)
     }
 
     LocationSearchService {
-        id: service
+        id: locationSearch
         network: PlaceNetwork
     }
     KeyboardResponder {
@@ -150,7 +150,7 @@ Popup {
                         themed: false
                         placeholder: qsTrId("SEARCH_LOCATION")
                         width: parent.width - (cancelButton.visible ? cancelButton.width + parent.spacing : 0)
-                        onTextChanged: service.searchQuery = text
+                        onTextChanged: locationSearch.searchQuery = text
                     }
                     // Return leaves with the typed text.
                     Connections {
@@ -186,14 +186,14 @@ Popup {
                 ContactLocationSection {
                     objectName: "contactLocationSection"
                     width: parent.width
-                    searchText: service.searchQuery
+                    searchText: locationSearch.searchQuery
                     onPicked: text => sheet.pick(text)
                 }
                 MapLocationSection {
                     objectName: "mapLocationSection"
                     width: parent.width
-                    service: service
-                    onPicked: text => sheet.pick(text)
+                    completions: locationSearch.completions
+                    onPicked: (title, subtitle) => sheet.pick(locationSearch.placeText(title, subtitle))
                 }
             }
         }

@@ -6,9 +6,9 @@ import Quillora
 // while there are no completions.
 Column {
     id: section
-    property LocationSearchService service
-    readonly property var completions: service ? service.completions : []
-    signal picked(string placeText)
+    property var completions: []
+    // The place text is the service's to make: its title, one blank and its subtitle.
+    signal picked(string title, string subtitle)
 
     visible: completions.length > 0
     spacing: 0
@@ -25,7 +25,7 @@ Column {
             objectName: "completionRow" + index
             title: modelData.title
             subtitle: modelData.subtitle
-            onActivated: section.picked(section.service.placeText(modelData.title, modelData.subtitle))
+            onActivated: section.picked(modelData.title, modelData.subtitle)
         }
     }
 }

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "places/PlaceNetwork.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QSet>
 #include <QTimer>
+#include <QNetworkReply>
 #include <QtQml/qqmlregistration.h>
-
-class PlaceNetwork;
-class QNetworkReply;
 
 /// A map of raster tiles ("mapTileUrl") centred on a coordinate with a span of 0.02 degrees,
 /// a pin with `title` at the coordinate and the data's attribution. Only the tiles in view
