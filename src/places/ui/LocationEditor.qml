@@ -101,8 +101,10 @@ Popup {
                         ScaledFont.size: 17
                     }
                 }
+                // Closed after the release is delivered, so it cannot reach the sheet below.
                 TapHandler {
-                    onTapped: sheet.close()
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
+                    onTapped: Qt.callLater(sheet.close)
                 }
                 FocusRing {
                     anchors.margins: 2

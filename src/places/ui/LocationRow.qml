@@ -79,8 +79,6 @@ Item {
                 onLeft: text => {
                     row.edited(text)
                     row.forceActiveFocus()
-                    // Released after this signal has returned.
-                    Qt.callLater(() => loader.active = false)
                 }
             }
         }
