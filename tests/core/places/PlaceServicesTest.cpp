@@ -2,6 +2,7 @@
 // what every request carries, the disk cache, bad answers, and the switch that turns them off.
 #include "LocalHttpServer.h"
 #include "TestEnvironment.h"
+#include "places/GeoUriHandler.h"
 #include "places/LocationSearchService.h"
 #include "places/PhotonPlaces.h"
 #include "places/PlaceGeocoder.h"
@@ -10,6 +11,8 @@
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QNetworkReply>
 #include <QTest>
 #include <QUrlQuery>
@@ -227,6 +230,27 @@ TEST(PlaceNetwork, NothingIsSentWhileTheOnlineServicesAreOff)
     EXPECT_FALSE(geocoder.found());
     EXPECT_TRUE(search.completions().isEmpty());
     EXPECT_FALSE(called);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GeoUriHandler, OnlyAnApplicationNamedForGeoLinksCounts)
+{
+    TestEnvironment env;
+    EXPECT_FALSE(hasGeoUriHandler()) << "a fresh home names none";
+    QDir().mkpath(env.dataHome() + QStringLiteral("/applications"));
+    QDir().mkpath(env.configHome());
+    QFile desktop(env.dataHome() + QStringLiteral("/applications/maps.desktop"));
+    ASSERT_TRUE(desktop.open(QIODevice::WriteOnly));
+    desktop.write("[Desktop Entry]\nType=Application\nName=Maps\nExec=true %u\nMimeType=x-scheme-handler/geo;\n");
+    desktop.close();
+    QFile list(env.configHome() + QStringLiteral("/mimeapps.list"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("[Default Applications]\nx-scheme-handler/geo=maps.desktop\n");
+    list.close();
+    EXPECT_TRUE(hasGeoUriHandler());
 }
 
 } // namespace
