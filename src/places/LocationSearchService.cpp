@@ -26,8 +26,11 @@ void LocationSearchService::setNetwork(PlaceNetwork* network)
         return;
     m_network = network;
     emit networkChanged();
-    if (!m_searchQuery.trimmed().isEmpty())
+    // Without a network the search stops; with one it asks for the text it holds.
+    cancelRequest();
+    if (m_network && !m_searchQuery.trimmed().isEmpty())
         m_delay.start();
+    emit busyChanged();
 }
 
 void LocationSearchService::setSearchQuery(const QString& query)

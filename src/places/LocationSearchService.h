@@ -14,7 +14,7 @@
 /// "title" and "subtitle", in the service's order. Keystrokes that come faster than
 /// `coalesceMs` make one request, and a new query cancels the request of the old one, so an
 /// outdated answer never replaces a newer one. Nothing is sent for an empty query or while
-/// the place services are off.
+/// the place services are off, nor without a network (the screen is not shown).
 class LocationSearchService : public QObject {
     Q_OBJECT
     Q_PROPERTY(PlaceNetwork* network READ network WRITE setNetwork NOTIFY networkChanged)

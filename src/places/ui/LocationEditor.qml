@@ -55,9 +55,10 @@ Popup {
         sheet.left(selectedLocation)
     }
 
+    // Asks only while the screen is shown.
     LocationSearchService {
         id: locationSearch
-        network: PlaceNetwork
+        network: sheet.visible ? PlaceNetwork : null
     }
     KeyboardResponder {
         id: keyboard

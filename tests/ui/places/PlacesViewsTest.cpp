@@ -119,6 +119,15 @@ TEST(LocationEditor, APickedCompletionBecomesTheEventsLocation)
     ASSERT_TRUE(F::waitFor([&] { QQuickItem* r = f.inDialog("completionRow0"); return r && r->isVisible(); }));
     f.tap("completionRow0");
     ASSERT_TRUE(F::waitFor([&] { return !f.locationEditorOpen(); }));
+    // Completions ask for ten places; the summary behind geocodes the new location (one).
+    const auto completionRequests = [&] {
+        return std::count_if(f.server.requests.begin(), f.server.requests.end(), [](const auto& r) {
+            return QUrlQuery(r.url).queryItemValue(QStringLiteral("limit")) == QLatin1String("10");
+        });
+    };
+    const auto asked = completionRequests();
+    QTest::qWait(400);
+    EXPECT_EQ(completionRequests(), asked) << "the picked text is not completed once the screen is gone";
     f.tap("doneButton");
     ASSERT_TRUE(F::waitFor([&] {
         return VdirFixture::readFile(file).contains("LOCATION:Brandenburger Tor Berlin\\, Deutschland");
