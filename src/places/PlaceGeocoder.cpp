@@ -29,12 +29,22 @@ void PlaceGeocoder::setNetwork(PlaceNetwork* network)
 
 void PlaceGeocoder::geocode(const QString& text)
 {
+    const QString wanted = text.simplified();
+    // The same text again, found or on its way: asked once.
+    if (wanted == m_text && (m_found || m_geocodeReply))
+        return;
     PlaceNetwork::cancel(m_geocodeReply);
-    if (!m_network || text.trimmed().isEmpty())
+    m_text = wanted;
+    // Another text: the old place no longer stands for it.
+    if (m_found) {
+        m_found = false;
+        emit foundChanged();
+    }
+    if (!m_network || wanted.isEmpty())
         return;
     QUrl url(m_network->endpoint() + QStringLiteral("/api"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("q"), text.simplified());
+    query.addQueryItem(QStringLiteral("q"), wanted);
     query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1"));
     url.setQuery(query);
     m_geocodeReply = m_network->get(url, true, [this](const PlaceNetwork::Result& result) {

@@ -39,6 +39,7 @@ signals:
 private:
     QPointer<PlaceNetwork> m_network;
     QPointer<QNetworkReply> m_geocodeReply;
+    QString m_text; ///< the text last looked up
     QPointer<QNetworkReply> m_reverseReply;
     bool m_found = false;
     double m_latitude = 0;

@@ -16,7 +16,8 @@ Popup {
     function pick(text) {
         selectedLocation = text
         locationSearch.searchQuery = text
-        close()
+        // Closed after the tap's release is delivered, so it cannot reach the sheet below.
+        Qt.callLater(close)
     }
 
     parent: Overlay.overlay
