@@ -116,6 +116,13 @@ TEST(LocationEditor, APickedCompletionBecomesTheEventsLocation)
 
     f.openLocationEditor();
     EXPECT_EQ(f.inDialog("searchInput")->property("text").toString(), QStringLiteral("Tor "));
+    // The completions of the reopened screen are those of its text.
+    ASSERT_TRUE(F::waitFor([&] {
+        return std::any_of(f.server.requests.begin(), f.server.requests.end(), [](const auto& r) {
+            return QUrlQuery(r.url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded) == QLatin1String("Tor");
+        });
+    }));
+    QTest::qWait(200);
     ASSERT_TRUE(F::waitFor([&] { QQuickItem* r = f.inDialog("completionRow0"); return r && r->isVisible(); }));
     f.tap("completionRow0");
     ASSERT_TRUE(F::waitFor([&] { return !f.locationEditorOpen(); }));
