@@ -26,8 +26,13 @@ void LocationSearchService::setNetwork(PlaceNetwork* network)
         return;
     m_network = network;
     emit networkChanged();
-    // Without a network the search stops; with one it asks for the text it holds.
+    // Without a network (the screen went away) the search stops and forgets its places;
+    // with one it asks for the text it holds.
     cancelRequest();
+    if (!m_network && !m_places.isEmpty()) {
+        m_places.clear();
+        emit completionsChanged();
+    }
     if (m_network && !m_searchQuery.trimmed().isEmpty())
         m_delay.start();
     emit busyChanged();
