@@ -122,10 +122,14 @@ TEST(LocationEditor, APickedCompletionBecomesTheEventsLocation)
             return QUrlQuery(r.url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded) == QLatin1String("Tor");
         });
     }));
-    QTest::qWait(200);
-    ASSERT_TRUE(F::waitFor([&] { QQuickItem* r = f.inDialog("completionRow0"); return r && r->isVisible(); }));
+    ASSERT_TRUE(F::waitFor([&] {
+        QQuickItem* r = f.inDialog("completionRow0");
+        return r && r->isVisible() && r->property("title").toString() == QLatin1String("Brandenburger Tor");
+    }));
+    QTest::qWait(300);
     f.tap("completionRow0");
     ASSERT_TRUE(F::waitFor([&] { return !f.locationEditorOpen(); }));
+    ASSERT_EQ(f.draft()->property("location").toString(), QStringLiteral("Brandenburger Tor Berlin, Deutschland"));
     // Completions ask for ten places; the summary behind geocodes the new location (one).
     const auto completionRequests = [&] {
         return std::count_if(f.server.requests.begin(), f.server.requests.end(), [](const auto& r) {
