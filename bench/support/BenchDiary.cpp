@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "calendar/EventStoreSingleton.h"
+#include "places/PlaceNetwork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +119,8 @@ int BenchDiary::run(int argc, char** argv)
 {
     AppContext::installTranslations(QStringLiteral("en_US"));
     m_context = std::make_unique<AppContext>(CommandLine{});
+    // Measurements stay on this computer: the generated locations are not looked up.
+    m_context->placeNetwork()->setAllowed(false);
     bool answered = false;
     m_context->eventStore()->requestFullAccess([&](bool) { answered = true; });
     for (int i = 0; i < 500 && !answered; ++i)

@@ -17,6 +17,7 @@ QString CommandLine::usage()
         "           [--picker date|time] [--search TEXT]\n"
         "           [--open-recurrence UID [--recurrence-frequency daily|weekly|monthly|yearly]]\n"
         "           [--open-alerts UID] [--open-attendees UID [--open-contacts]]\n"
+        "           [--open-location UID]\n"
         "  quillora agenda [--from YYYY-MM-DD] [--days N] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora search [--tag TAG] [TEXT] [--now ISO-DATETIME] [--vdir PATH]...\n"
         "  quillora --theme-sheet FILE\n"
@@ -176,6 +177,9 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
                 return std::nullopt;
         } else if (a == QLatin1String("--open-contacts") && !cl.isTextTool()) {
             cl.openContacts = true;
+        } else if (a == QLatin1String("--open-location") && !cl.isTextTool()) {
+            if (!takeValue(a, cl.openLocationUid))
+                return std::nullopt;
         } else if (a == QLatin1String("--recurrence-frequency") && !cl.isTextTool()) {
             if (!takeValue(a, v))
                 return std::nullopt;
@@ -246,15 +250,18 @@ std::optional<CommandLine> CommandLine::parse(const QStringList& args, QString& 
         error = QStringLiteral("--search only goes with --screenshot");
         return std::nullopt;
     }
-    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty() || !cl.openAttendeesUid.isEmpty())
+    if ((!cl.openRecurrenceUid.isEmpty() || !cl.openAlertsUid.isEmpty() || !cl.openAttendeesUid.isEmpty()
+            || !cl.openLocationUid.isEmpty())
         && cl.mode != Mode::Screenshot) {
-        error = QStringLiteral("--open-recurrence, --open-alerts and --open-attendees only go with --screenshot");
+        error = QStringLiteral(
+            "--open-recurrence, --open-alerts, --open-attendees and --open-location only go with --screenshot");
         return std::nullopt;
     }
     if (int(!cl.openEventUid.isEmpty()) + int(!cl.openRecurrenceUid.isEmpty()) + int(!cl.openAlertsUid.isEmpty())
-            + int(!cl.openAttendeesUid.isEmpty())
+            + int(!cl.openAttendeesUid.isEmpty()) + int(!cl.openLocationUid.isEmpty())
         > 1) {
-        error = QStringLiteral("--open-event, --open-recurrence, --open-alerts and --open-attendees open one view: give only one");
+        error = QStringLiteral("--open-event, --open-recurrence, --open-alerts, --open-attendees and --open-location "
+                               "open one view: give only one");
         return std::nullopt;
     }
     if (cl.openContacts && cl.openAttendeesUid.isEmpty()) {

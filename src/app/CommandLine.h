@@ -37,6 +37,7 @@ struct CommandLine {
     QString openAlertsUid;           ///< --open-alerts UID: that event's alert rows
     QString openAttendeesUid;        ///< --open-attendees UID: that event's attendee section
     bool openContacts = false;       ///< --open-contacts: with --open-attendees, the contact picker over it
+    QString openLocationUid;         ///< --open-location UID: the location editor of that event
     /// --recurrence-frequency daily|weekly|monthly|yearly: with --open-recurrence, the full
     /// recurrence editor open on that frequency (0 … 3); -1 shows the predefined list.
     int recurrenceFrequency = -1;

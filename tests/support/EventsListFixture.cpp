@@ -11,6 +11,7 @@
 #include "appearance/ui/ImageDimensionCacheSingleton.h"
 #include "calendar/EventStoreSingleton.h"
 #include "calendar/ui/CalendarSingletons.h"
+#include "places/ui/PlacesSingletons.h"
 #include "settings/GlobalProperties.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"
@@ -48,6 +49,11 @@ EventsListFixture::EventsListFixture()
     ImageDimensionCacheSingletonForeign::instance = dimensions.get();
     ActiveThemeForeign::instance = theme.get();
     EventStoreSingletonForeign::instance = store.get();
+    placeNetwork = std::make_unique<PlaceNetwork>(settings.get(), env.cacheHome() + QStringLiteral("/quillora/places"));
+    PlaceNetworkForeign::instance = placeNetwork.get();
+    // No test reaches a real server: the tests of the place services turn them on with
+    // their own local servers.
+    placeNetwork->setOnline(false);
     insets = std::make_unique<RootSafeAreaInsets>();
     RootSafeAreaInsetsForeign::instance = insets.get();
     engine = std::make_unique<QQmlEngine>();

@@ -13,6 +13,7 @@ class ActiveTheme;
 class DesktopAppearance;
 class EventStoreSingleton;
 class GlobalProperties;
+class PlaceNetwork;
 class ImageDimensionCacheSingleton;
 class RootSafeAreaInsets;
 class Settings;
@@ -52,6 +53,7 @@ struct EventsListFixture {
     std::unique_ptr<ImageDimensionCacheSingleton> dimensions;
     std::unique_ptr<ActiveTheme> theme;
     std::unique_ptr<EventStoreSingleton> store;
+    std::unique_ptr<PlaceNetwork> placeNetwork;
     std::unique_ptr<RootSafeAreaInsets> insets;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;

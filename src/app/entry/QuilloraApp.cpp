@@ -61,6 +61,8 @@ int renderOffscreen(int argc, char** argv, CommandLine cl)
         renderer.setOpenEventPart(cl.openAlertsUid, QStringLiteral("alerts"));
     if (!cl.openAttendeesUid.isEmpty())
         renderer.setOpenEventPart(cl.openAttendeesUid, cl.openContacts ? QStringLiteral("contacts") : QStringLiteral("attendees"));
+    if (!cl.openLocationUid.isEmpty())
+        renderer.setOpenEventPart(cl.openLocationUid, QStringLiteral("location"));
     // The card shown while the store is asked for access is a moment, not a screen.
     renderer.setReadyCheck([&context] {
         return context.mainViewController()->screen() != MainViewController::AccessPendingCard;

@@ -8,6 +8,7 @@
 #include "appearance/ui/AppearanceSingletons.h"
 #include "appearance/ui/ThemedImageProvider.h"
 #include "calendar/EventStoreSingleton.h"
+#include "places/ui/PlacesSingletons.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/WidgetReloader.h"
 #include "platform/ui/DBusWidgetSignal.h"
@@ -95,6 +96,13 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
     };
     connect(m_mainView, &MainViewController::openUrlRequested, this, openUrl);
     connect(m_reviewPrompt, &ReviewPrompt::openUrlRequested, this, openUrl);
+
+    // Place search, geocoding and map tiles share one network door (User-Agent, disk cache).
+    m_placeNetwork = new PlaceNetwork(m_settings, QString(), this);
+    PlaceNetworkForeign::instance = m_placeNetwork;
+    // A screenshot is rendered unattended: it reaches no server unless its settings ask so.
+    if (commandLine.mode == CommandLine::Mode::Screenshot)
+        m_placeNetwork->setAllowed(m_suite->value(QStringLiteral("onlinePlaceServices")).isBool());
 
     SettingsForeign::instance = m_settings;
     EventStoreSingletonForeign::instance = m_eventStore;

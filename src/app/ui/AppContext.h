@@ -13,6 +13,7 @@ class ImageDimensionCacheSingleton;
 class AppLifecycle;
 class CalendarAuthorization;
 class MainViewController;
+class PlaceNetwork;
 class ReviewPrompt;
 class RootSafeAreaInsets;
 class WidgetReloader;
@@ -40,6 +41,7 @@ public:
     ReviewPrompt* reviewPrompt() const { return m_reviewPrompt; }
     RootSafeAreaInsets* rootSafeAreaInsets() const { return m_safeArea; }
     MainViewController* mainViewController() const { return m_mainView; }
+    PlaceNetwork* placeNetwork() const { return m_placeNetwork; }
 
     /// Import path, translations and singletons; call before loading any QML.
     void prepareEngine(QQmlApplicationEngine& engine);
@@ -66,5 +68,6 @@ private:
     ReviewPrompt* m_reviewPrompt = nullptr;
     RootSafeAreaInsets* m_safeArea = nullptr;
     MainViewController* m_mainView = nullptr;
+    PlaceNetwork* m_placeNetwork = nullptr;
     AppLifecycle* m_lifecycle = nullptr;
 };

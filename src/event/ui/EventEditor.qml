@@ -528,11 +528,11 @@ Popup {
                         }
                     }
                     Separator {}
-                    FormField {
-                        objectName: "locationField"
-                        placeholderText: qsTrId("LOCATION")
-                        text: editor.draft ? editor.draft.location : ""
-                        onTextEdited: editor.draft.location = text
+                    LocationRow {
+                        objectName: "locationRow"
+                        location: editor.draft ? editor.draft.location : ""
+                        fontSize: editor.fontSize
+                        onEdited: text => editor.draft.location = text
                     }
                 }
 

@@ -6,7 +6,7 @@ import Quillora
 // as the event editor shows them: for pictures and checks of these rows on their own. With
 // `part` "recurrence", `present` opens the predefined choices, and with `frequency` 0 … 3 the
 // full editor on that frequency. With `part` "attendees" it opens the attendee section, and
-// with "contacts" the contact picker over it.
+// with "contacts" the contact picker over it; with "location", the location editor opens.
 Popup {
     id: preview
     property var event
@@ -25,6 +25,8 @@ Popup {
                 attendeesSheet.openPicker()
             return
         }
+        if (part === "location")
+            locationRow.open()
         if (part !== "recurrence")
             return
         recurrenceRow.open()
@@ -75,6 +77,13 @@ Popup {
                 visible: preview.part === "recurrence"
                 width: parent.width
                 draftEvent: preview.draft
+            }
+            LocationRow {
+                id: locationRow
+                visible: preview.part === "location"
+                width: parent.width
+                location: preview.draft.location
+                onEdited: text => preview.draft.location = text
             }
             Column {
                 visible: preview.part === "alerts"

@@ -14,6 +14,35 @@ Column {
 
     signal deleteRequested()
 
+    // The place's coordinate: the event's own when it has one, otherwise the first place the
+    // location text geocodes to. While the online place services are off the location stays
+    // plain text.
+    readonly property bool hasCorrectMapLink: PlaceNetwork.enabled
+                                              && (draft.structuredLocationHasCoordinate || geocoder.found)
+    readonly property double latitude: draft.structuredLocationHasCoordinate ? draft.structuredLocationLatitude
+                                                                             : geocoder.latitude
+    readonly property double longitude: draft.structuredLocationHasCoordinate ? draft.structuredLocationLongitude
+                                                                              : geocoder.longitude
+
+    function openMaps() {
+        if (hasCorrectMapLink)
+            MapsLauncher.openInMaps(draft.mapsUrl(latitude, longitude), draft.mapsWebUrl(latitude, longitude))
+    }
+    function geocodeLocation() {
+        if (draft && draft.location !== "" && !draft.structuredLocationHasCoordinate && PlaceNetwork.enabled)
+            geocoder.geocode(draft.location)
+    }
+
+    PlaceGeocoder {
+        id: geocoder
+        network: PlaceNetwork
+    }
+    Component.onCompleted: geocodeLocation()
+    Connections {
+        target: summary.draft
+        function onLocationChanged() { summary.geocodeLocation() }
+    }
+
     spacing: 14
 
     // Set, so that a line follows the layout's direction (right-to-left mirrors it) instead
@@ -83,11 +112,11 @@ Column {
     Column {
         width: summary.width
         spacing: 4
-        // The place turns into a link to the maps when the event knows its coordinate.
+        // The place turns into a link to the maps once it has a coordinate.
         Footnote {
             id: locationText
             objectName: "locationText"
-            readonly property bool hasMapLink: summary.draft.structuredLocationHasCoordinate
+            readonly property bool hasMapLink: summary.hasCorrectMapLink
             visible: summary.draft.location !== ""
             width: parent.width
             text: summary.draft.location
@@ -96,22 +125,13 @@ Column {
             Accessible.role: hasMapLink ? Accessible.Link : Accessible.StaticText
             Accessible.name: text
             Accessible.description: hasMapLink ? qsTrId("OPEN_IN_MAPS") : ""
-            Accessible.onPressAction: openMaps()
-            Keys.onReturnPressed: openMaps()
-            Keys.onSpacePressed: openMaps()
-
-            function openMaps() {
-                if (!hasMapLink)
-                    return
-                const lat = summary.draft.structuredLocationLatitude
-                const lon = summary.draft.structuredLocationLongitude
-                if (!Qt.openUrlExternally(summary.draft.mapsUrl(lat, lon)))
-                    Qt.openUrlExternally(summary.draft.mapsWebUrl(lat, lon))
-            }
+            Accessible.onPressAction: summary.openMaps()
+            Keys.onReturnPressed: summary.openMaps()
+            Keys.onSpacePressed: summary.openMaps()
 
             TapHandler {
                 enabled: locationText.hasMapLink
-                onTapped: locationText.openMaps()
+                onTapped: summary.openMaps()
             }
             HoverHandler {
                 enabled: locationText.hasMapLink
@@ -266,6 +286,50 @@ Column {
             text: summary.draft.notes
             font.family: "Noto Sans"
             font.pixelSize: summary.fontSize
+        }
+    }
+
+    // Map of the place; a tap opens it in the maps.
+    Item {
+        id: mapSection
+        objectName: "mapSection"
+        visible: summary.hasCorrectMapLink
+        width: summary.width
+        height: visible ? 200 : 0
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Link
+        Accessible.name: qsTrId("MAP_OF %1").arg(summary.draft.location)
+        Accessible.description: qsTrId("OPEN_IN_MAPS")
+        Accessible.onPressAction: summary.openMaps()
+        Keys.onReturnPressed: summary.openMaps()
+        Keys.onSpacePressed: summary.openMaps()
+        MapView {
+            id: map
+            objectName: "eventMap"
+            anchors.fill: parent
+            network: mapSection.visible ? PlaceNetwork : null
+            latitude: summary.latitude
+            longitude: summary.longitude
+            title: summary.draft.location
+            isScrollEnabled: false
+            cornerRadius: 5
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 5
+            color: "transparent"
+            border.width: 2
+            border.color: Qt.rgba(ActiveTheme.fontColor.r, ActiveTheme.fontColor.g, ActiveTheme.fontColor.b, 0.45)
+        }
+        TapHandler {
+            gesturePolicy: TapHandler.ReleaseWithinBounds
+            onTapped: summary.openMaps()
+        }
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        FocusRing {
+            radius: 7
         }
     }
 

@@ -168,6 +168,20 @@ ThemedBackground {
                 }
 
                 SettingsSection {
+                    objectName: "placesSection"
+                    title: qsTrId("PLACES")
+                    footer: qsTrId("ONLINE_PLACE_SERVICES_FOOTER")
+                    SettingsSwitchRow {
+                        objectName: "onlinePlaceServicesSwitch"
+                        icon: "mappin.and.ellipse"
+                        label: qsTrId("ONLINE_PLACE_SERVICES")
+                        separator: false
+                        checked: PlaceNetwork.online
+                        onToggled: on => PlaceNetwork.online = on
+                    }
+                }
+
+                SettingsSection {
                     SettingsRow {
                         id: versionRow
                         objectName: "versionRow"

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "app/CommandLine.h"
 #include "app/ui/AppContext.h"
+#include "places/PlaceNetwork.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +39,8 @@ struct App {
         }();
         Q_UNUSED(translated);
         context.prepareEngine(engine);
+        // No test reaches a real server.
+        context.placeNetwork()->setAllowed(false);
         window = context.loadMainWindow(engine);
         if (!window)
             return;

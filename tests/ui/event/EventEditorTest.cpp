@@ -53,6 +53,19 @@ struct EditorFixture : EventDialogFixture {
             tap(spanButton);
         }
     }
+    /// Opens the location editor from its row, types `text` over the search text and leaves.
+    void enterLocation(const QString& text)
+    {
+        tap("locationRow");
+        ASSERT_TRUE(waitFor([&] { return focused("searchInput"); }));
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+        typeText(window.get(), text);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem* editor = inDialog("locationEditorContent");
+            return !editor || !editor->isVisible();
+        }));
+    }
     bool focused(const char* name) const
     {
         QQuickItem* item = inDialog(name);
@@ -122,7 +135,8 @@ TEST(EventEditor, CancelRestoresTheStateOfTheLastDone)
     f.tap("editButton");
     ASSERT_TRUE(F::waitFor([&] { return f.editorShown(); }));
     f.typeInto("titleField", QStringLiteral("Scrapped"));
-    f.typeInto("locationField", QStringLiteral("Room 4"));
+    f.enterLocation(QStringLiteral("Room 4"));
+    EXPECT_EQ(f.draft()->property("location").toString(), QStringLiteral("Room 4"));
     EXPECT_EQ(f.draft()->property("title").toString(), QStringLiteral("Scrapped"));
     f.tap("cancelButton");
     ASSERT_TRUE(F::waitFor([&] { return !f.editorShown(); }));

@@ -1,0 +1,31 @@
+import QtQuick
+import Quillora
+
+// The place-name completions of the search text: a header and one row per place, its title
+// over its subtitle. Picking a row gives the title, one blank and the subtitle. Nothing shows
+// while there are no completions.
+Column {
+    id: section
+    property var completions: []
+    // The place text is the service's to make: its title, one blank and its subtitle.
+    signal picked(string title, string subtitle)
+
+    visible: completions.length > 0
+    spacing: 0
+
+    PlaceSectionHeader {
+        symbol: "mappin.and.ellipse"
+        text: qsTrId("LOCATIONS_ON_MAP")
+    }
+    Repeater {
+        model: section.completions
+        PlaceRow {
+            required property var modelData
+            required property int index
+            objectName: "completionRow" + index
+            title: modelData.title
+            subtitle: modelData.subtitle
+            onActivated: section.picked(modelData.title, modelData.subtitle)
+        }
+    }
+}
