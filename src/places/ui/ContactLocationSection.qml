@@ -62,83 +62,23 @@ Column {
         }
     }
 
-    Row {
+    PlaceSectionHeader {
         objectName: "contactsHeader"
         visible: book.error === "" && places.count > 0
-        leftPadding: 5
-        topPadding: 5
-        bottomPadding: 5
-        spacing: 6
-        SymbolIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "person.crop.circle"
-            size: 17
-            color: ActiveTheme.fontColor
-            Accessible.ignored: true
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("CONTACTS")
-            color: ActiveTheme.fontColor
-            font.bold: true
-            ScaledFont.size: 15
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
+        symbol: "person.crop.circle"
+        text: qsTrId("CONTACTS")
     }
 
     Repeater {
         model: book.error === "" ? places : null
-        delegate: Item {
-            id: placeRow
+        delegate: PlaceRow {
             required property string sortKey
             required property string address
             objectName: "contactPlace_" + address
             width: section.width
-            height: rowColumn.implicitHeight + 12
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: sortKey + ", " + address
-            Accessible.onPressAction: section.picked(address)
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
-                    event.accepted = true
-                    section.picked(placeRow.address)
-                }
-            }
-            Rectangle {
-                anchors.fill: parent
-                color: placeTap.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
-            }
-            Column {
-                id: rowColumn
-                x: 16
-                y: 6
-                width: parent.width - 32
-                spacing: 2
-                Text {
-                    width: parent.width
-                    text: placeRow.sortKey
-                    color: ActiveTheme.fontColor
-                    elide: Text.ElideRight
-                    ScaledFont.size: 17
-                }
-                Text {
-                    width: parent.width
-                    text: placeRow.address
-                    color: "gray"
-                    wrapMode: Text.Wrap
-                    ScaledFont.size: 13
-                }
-            }
-            TapHandler {
-                id: placeTap
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: section.picked(placeRow.address)
-            }
-            FocusRing {
-                radius: 4
-            }
+            title: sortKey
+            subtitle: address
+            onActivated: section.picked(address)
         }
     }
 }
