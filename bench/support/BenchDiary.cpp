@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "calendar/EventStoreSingleton.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "places/MapTiles.h"
 #include "places/PlaceLog.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QMouseEvent>
 #include <QNetworkReply>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "places/LocationManager.h"
-#include "places/LocationSearchService.h"
-#include "places/PlaceGeocoder.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/LocationManager.h"
+#include "places/online/LocationSearchService.h"
+#include "places/online/PlaceGeocoder.h"
+#include "places/online/PlaceNetwork.h"
 #include "util/ui/SingletonInstance.h"
 
 #include <QtQml/qqmlregistration.h>

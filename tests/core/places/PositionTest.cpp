@@ -2,8 +2,8 @@
 // local reverse-geocoding server.
 #include "LocalHttpServer.h"
 #include "TestEnvironment.h"
-#include "places/LocationManager.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/LocationManager.h"
+#include "places/online/PlaceNetwork.h"
 #include "settings/PlaceSettings.h"
 #include "settings/Settings.h"
 #include "settings/SettingsSuite.h"

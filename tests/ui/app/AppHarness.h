@@ -3,7 +3,7 @@
 #include "TestEnvironment.h"
 #include "app/CommandLine.h"
 #include "app/ui/AppContext.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "EventDialogFixture.h"
 #include "LocalHttpServer.h"
 
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 #include "settings/PlaceSettings.h"
 #include "settings/Settings.h"
 

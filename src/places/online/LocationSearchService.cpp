@@ -1,7 +1,7 @@
-#include "places/LocationSearchService.h"
+#include "places/online/LocationSearchService.h"
 
 #include "places/PlaceLog.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QNetworkReply>
 #include <QUrlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QGeoCoordinate>
 #include <QObject>

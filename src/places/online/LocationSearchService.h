@@ -1,7 +1,7 @@
 #pragma once
 
 #include "places/PhotonPlaces.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QNetworkReply>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "places/LocationManager.h"
+#include "places/online/LocationManager.h"
 
-#include "places/PlaceGeocoder.h"
+#include "places/online/PlaceGeocoder.h"
 #include "places/PlaceLog.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>

@@ -1,8 +1,8 @@
-#include "places/PlaceGeocoder.h"
+#include "places/online/PlaceGeocoder.h"
 
 #include "places/PhotonPlaces.h"
 #include "places/PlaceLog.h"
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include <QNetworkReply>
 #include <QUrlQuery>

@@ -1,4 +1,4 @@
-#include "places/PlaceNetwork.h"
+#include "places/online/PlaceNetwork.h"
 
 #include "places/PlaceLog.h"
 #include "settings/PlaceSettings.h"
