@@ -1,25 +1,29 @@
 #include "places/ContactFolders.h"
 
-#include <QFileInfo>
+#include "calendar/vdir/VdirRootCheck.h"
+
 #include <QUrl>
 
 namespace Contacts {
 
 FolderAddition addedFolder(const QStringList& folders, const QString& path)
 {
+    // A contact folder is checked as a calendar folder is, except that it may lie anywhere.
     const QString local = path.startsWith(QLatin1String("file:")) ? QUrl(path).toLocalFile() : path;
-    const QFileInfo info(local);
-    if (local.isEmpty() || !info.isDir())
-        return { FolderProblem::NotAFolder, folders };
-    if (!info.isReadable() || !info.isExecutable())
+    const VdirRootCheck check = checkVdirRoot(local, QString(), folders);
+    switch (check.problem) {
+    case VdirRootProblem::None:
+        return { FolderProblem::None, folders + QStringList{ check.canonicalPath } };
+    case VdirRootProblem::NotReadable:
         return { FolderProblem::Unreadable, folders };
-    const QString canonical = info.canonicalFilePath();
-    for (const QString& f : folders)
-        if (f == canonical || QFileInfo(f).canonicalFilePath() == canonical)
-            return { FolderProblem::AlreadyAdded, folders };
-    QStringList out = folders;
-    out << canonical;
-    return { FolderProblem::None, out };
+    case VdirRootProblem::AlreadyAdded:
+        return { FolderProblem::AlreadyAdded, folders };
+    case VdirRootProblem::Missing:
+    case VdirRootProblem::NotAFolder:
+    case VdirRootProblem::InsideLocalCalendars:
+        break;
+    }
+    return { FolderProblem::NotAFolder, folders };
 }
 
 } // namespace Contacts
