@@ -50,51 +50,35 @@ Item {
             anchors.fill: parent
             focus: true
             // Switching tabs replaces the content: the old tab's views go, the new tab's appear.
-            sourceComponent: {
-                switch (GlobalProperties.tabSelection) {
-                case TabEnum.yearView: return yearTab
-                case TabEnum.monthView: return monthTab
-                case TabEnum.weekView: return weekTab
-                case TabEnum.dayView: return dayTab
-                case TabEnum.search: return searchTab
-                case TabEnum.settings: return settingsTab
-                default: return emptyTab
-                }
-            }
+            // Each tab is loaded by its file, so a start compiles only the shown tab's views.
+            source: tabs.tabFile
+        }
+        Loader {
+            anchors.fill: parent
+            active: tabs.tabFile === ""
+            sourceComponent: emptyTab
         }
     }
 
-    Component {
-        id: yearTab
-        YearPagesView {}
+    readonly property string tabFile: {
+        switch (GlobalProperties.tabSelection) {
+        case TabEnum.yearView: return "YearPagesView.qml"
+        case TabEnum.monthView: return "MonthPagesView.qml"
+        case TabEnum.weekView: return "WeekPagesView.qml"
+        case TabEnum.dayView: return "DayPagesView.qml"
+        case TabEnum.search: return "EventSearchView.qml"
+        case TabEnum.settings: return "SettingsView.qml"
+        default: return ""
+        }
     }
-    Component {
-        id: monthTab
-        MonthPagesView {}
-    }
-    Component {
-        id: weekTab
-        WeekPagesView {}
-    }
-    Component {
-        id: dayTab
-        DayPagesView {}
-    }
-    Component {
-        id: searchTab
-        EventSearchView {}
-    }
-    Component {
-        id: settingsTab
-        SettingsView {}
-    }
+
     Component {
         id: emptyTab
         Item {
             Text {
                 objectName: "emptyView"
                 anchors.centerIn: parent
-                // The tabs whose screens are still to come, and a selection without a tab.
+                // A selection without a tab.
                 text: qsTrId("Empty View")
                 color: ActiveTheme.fontColor
                 font.family: "Noto Sans"

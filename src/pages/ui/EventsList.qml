@@ -21,28 +21,19 @@ Item {
     signal eventActivated(var event)
     onEventActivated: event => openEventDialog(event)
 
-    // The dialog of `event` over the whole window; it removes itself once closed.
+    // The dialog of `event` over the whole window; it removes itself once closed. The dialogs
+    // are loaded by their files when first opened, so that a page does not compile them.
     function openEventDialog(event) {
-        const dialog = eventDialog.createObject(list, { event: event, destroyWhenClosed: true })
+        const dialog = Qt.createComponent("EventDialog.qml").createObject(list, { event: event, destroyWhenClosed: true })
         dialog.open()
         return dialog
-    }
-
-    Component {
-        id: eventDialog
-        EventDialog {}
     }
 
     // The editor for a new event on `day` over the whole window; it removes itself once closed.
     function openNewEventDialog(day) {
-        const dialog = newEventDialog.createObject(list, { date: day, destroyWhenClosed: true })
+        const dialog = Qt.createComponent("NewEventDialog.qml").createObject(list, { date: day, destroyWhenClosed: true })
         dialog.open()
         return dialog
-    }
-
-    Component {
-        id: newEventDialog
-        NewEventDialog {}
     }
 
     readonly property alias count: rowsModel.count
