@@ -576,17 +576,39 @@ int EventStore::authorizationStatus() const
     return d->authorization;
 }
 
+void EventStore::openAhead()
+{
+    if (d->authorization == FullAccess || d->opening.joinable())
+        return;
+    d->makeBackends(this);
+    d->opening = std::thread([d = d.get()] {
+        d->openAheadError.clear();
+        d->openedAhead = d->localBackend->open(&d->openAheadError);
+        if (d->openedAhead)
+            d->reload();
+    });
+}
+
 void EventStore::requestFullAccess(std::function<void(bool granted)> done)
 {
     if (d->authorization != FullAccess) {
-        d->makeBackends(this);
         QString error;
-        if (!d->localBackend->open(&error)) {
+        bool opened = false;
+        if (d->opening.joinable()) {
+            d->finishOpening();
+            opened = d->openedAhead;
+            error = d->openAheadError;
+        } else {
+            d->makeBackends(this);
+            opened = d->localBackend->open(&error);
+            if (opened)
+                d->reload();
+        }
+        if (!opened) {
             qCWarning(lcStore).noquote() << "Calendar access denied:" << error;
             d->authorization = Denied;
         } else {
             d->authorization = FullAccess;
-            d->reload();
             d->watcher = new QFileSystemWatcher(this);
             d->debounce = new QTimer(this);
             d->debounce->setSingleShot(true);
@@ -865,6 +887,7 @@ void EventStore::refreshSourcesIfNecessary()
 
 void EventStore::setUserEmailAddresses(const QStringList& addresses)
 {
+    d->finishOpening();
     d->options.userEmailAddresses = addresses;
     QMutexLocker lock(&d->snapshotMutex);
     auto snap = std::make_shared<StoreSnapshot>(*d->snapshot);
@@ -877,6 +900,7 @@ void EventStore::setUserEmailAddresses(const QStringList& addresses)
 
 void EventStore::setExtraVdirRoots(const QStringList& roots)
 {
+    d->finishOpening();
     if (d->options.extraVdirRoots == roots)
         return;
     d->options.extraVdirRoots = roots;
@@ -885,6 +909,7 @@ void EventStore::setExtraVdirRoots(const QStringList& roots)
 
 void EventStore::setContactFolders(const QStringList& folders)
 {
+    d->finishOpening();
     if (d->options.contactFolders == folders)
         return;
     d->options.contactFolders = folders;

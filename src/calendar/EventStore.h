@@ -81,6 +81,9 @@ public:
     int authorizationStatus() const;
     /// Opens the sources; `done(granted)` is called later on the main thread.
     void requestFullAccess(std::function<void(bool granted)> done);
+    /// Starts reading the sources on a worker thread, for a request for access that is sure
+    /// to follow: a start then reads the calendars while the window is being made.
+    void openAhead();
 
     QList<CalendarSourcePtr> sources() const;
     /// Every event calendar, in the store's order (by source, then title).

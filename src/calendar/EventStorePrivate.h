@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +140,19 @@ struct EventStore::Private {
     QFileSystemWatcher* watcher = nullptr;
     QTimer* debounce = nullptr;
     QTimer* poll = nullptr;
+
+    /// The sources being opened ahead of the request for access, and what that gave.
+    std::thread opening;
+    bool openedAhead = false;
+    QString openAheadError;
+    /// Waits for an open started ahead; everything that reads the options or the backends
+    /// calls it first.
+    void finishOpening()
+    {
+        if (opening.joinable())
+            opening.join();
+    }
+    ~Private() { finishOpening(); }
 
     /// The backend that holds `calendar` (the local one for a calendar without a source).
     CalendarBackend* backendFor(const Calendar& calendar) const

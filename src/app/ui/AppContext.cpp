@@ -89,6 +89,10 @@ AppContext::AppContext(const CommandLine& commandLine, QObject* parent)
     deps.reviewPrompt = m_reviewPrompt;
     deps.dataFolder = storeOptions.localRoot;
     m_mainView = new MainViewController(deps, this);
+    // Past the welcome card access is asked for as soon as the window appears: the calendars
+    // are read meanwhile, while the window's views are compiled and made.
+    if (m_settings->welcomeSeen())
+        m_eventStore->eventStore()->openAhead();
 
     auto openUrl = [](const QUrl& url) {
         if (!QDesktopServices::openUrl(url))
