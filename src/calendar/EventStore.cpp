@@ -578,14 +578,15 @@ int EventStore::authorizationStatus() const
 
 void EventStore::openAhead()
 {
-    if (d->authorization == FullAccess || d->opening.joinable())
+    if (d->authorization == FullAccess || d->opening.joinable() || d->openedAhead)
         return;
     d->makeBackends(this);
     d->opening = std::thread([d = d.get()] {
         d->openAheadError.clear();
-        d->openedAhead = d->localBackend->open(&d->openAheadError);
-        if (d->openedAhead)
+        const bool opened = d->localBackend->open(&d->openAheadError);
+        if (opened)
             d->reload();
+        d->openedAhead = opened;
     });
 }
 
@@ -594,10 +595,11 @@ void EventStore::requestFullAccess(std::function<void(bool granted)> done)
     if (d->authorization != FullAccess) {
         QString error;
         bool opened = false;
-        if (d->opening.joinable()) {
-            d->finishOpening();
-            opened = d->openedAhead;
+        d->finishOpening();
+        if (d->openedAhead) {
+            opened = *d->openedAhead;
             error = d->openAheadError;
+            d->openedAhead.reset();
         } else {
             d->makeBackends(this);
             opened = d->localBackend->open(&error);
@@ -903,6 +905,7 @@ void EventStore::setExtraVdirRoots(const QStringList& roots)
     d->finishOpening();
     if (d->options.extraVdirRoots == roots)
         return;
+    d->dropOpenAhead();
     d->options.extraVdirRoots = roots;
     d->remakeBackends(this);
 }
@@ -912,6 +915,7 @@ void EventStore::setContactFolders(const QStringList& folders)
     d->finishOpening();
     if (d->options.contactFolders == folders)
         return;
+    d->dropOpenAhead();
     d->options.contactFolders = folders;
     d->remakeBackends(this);
 }

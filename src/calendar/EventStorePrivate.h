@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -143,7 +144,7 @@ struct EventStore::Private {
 
     /// The sources being opened ahead of the request for access, and what that gave.
     std::thread opening;
-    bool openedAhead = false;
+    std::optional<bool> openedAhead;
     QString openAheadError;
     /// Waits for an open started ahead; everything that reads the options or the backends
     /// calls it first.
@@ -151,6 +152,16 @@ struct EventStore::Private {
     {
         if (opening.joinable())
             opening.join();
+    }
+    /// Waits for an open started ahead and forgets it: the sources changed meanwhile.
+    void dropOpenAhead()
+    {
+        finishOpening();
+        if (!openedAhead)
+            return;
+        openedAhead.reset();
+        QMutexLocker lock(&snapshotMutex);
+        snapshot = std::make_shared<StoreSnapshot>();
     }
     ~Private() { finishOpening(); }
 

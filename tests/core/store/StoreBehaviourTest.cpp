@@ -80,6 +80,55 @@ TEST_F(StoreBehaviourTest, UnusableDataFolderDeniesAccess)
     EXPECT_TRUE(s.calendars().isEmpty());
 }
 
+TEST_F(StoreBehaviourTest, CalendarsReadAheadAnswerTheLaterRequestForAccess)
+{
+    writeFile(QStringLiteral("a.ics"),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+              "DTSTAMP:20260101T000000Z\r\nDTSTART:20260310T090000Z\r\nDTEND:20260310T100000Z\r\n"
+              "SUMMARY:Read ahead\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    EventStore::Options o;
+    o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
+    o.extraVdirRoots = {vdirRoot};
+    auto request = [](EventStore& s) {
+        std::optional<bool> granted;
+        s.requestFullAccess([&](bool g) { granted = g; });
+        QCoreApplication::processEvents();
+        return granted;
+    };
+    auto titles = [](const EventStore& s) {
+        QStringList out;
+        for (const EventPtr& e : s.events(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 4, 1), QTime()), s.calendars()))
+            out << e->title.value_or(QString());
+        return out;
+    };
+
+    EventStore ahead(o);
+    ahead.openAhead();
+    EXPECT_EQ(ahead.authorizationStatus(), EventStore::NotDetermined) << "reading ahead grants nothing";
+    EXPECT_EQ(request(ahead), true);
+    EXPECT_EQ(ahead.calendars().size(), 2);
+    EXPECT_EQ(titles(ahead), QStringList{QStringLiteral("Read ahead")});
+
+    // The folders change while they are read ahead: the request reads the new ones.
+    EventStore changed(o);
+    changed.openAhead();
+    changed.setExtraVdirRoots({});
+    EXPECT_EQ(request(changed), true);
+    EXPECT_EQ(changed.calendars().size(), 1);
+    EXPECT_TRUE(titles(changed).isEmpty());
+
+    // An unusable data folder is refused as without reading ahead.
+    QFile blocker(env.root() + QStringLiteral("/not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    o.localRoot = blocker.fileName() + QStringLiteral("/calendars");
+    EventStore refused(o);
+    refused.openAhead();
+    EXPECT_EQ(request(refused), false);
+    EXPECT_EQ(refused.authorizationStatus(), EventStore::Denied);
+    EXPECT_TRUE(refused.calendars().isEmpty());
+}
+
 TEST_F(StoreBehaviourTest, NewEventKeepsEveryField)
 {
     open({QStringLiteral("me@example.com")});
