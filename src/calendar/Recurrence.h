@@ -5,8 +5,9 @@
 #include <QSet>
 #include <vector>
 
-/// Expansion of a repeating event (RRULE, RDATE, EXDATE) on libical's rule iterator, with
-/// our own handling of zones, all-day dates, UNTIL values and limits.
+/// Expansion of a repeating event (RRULE, RDATE, EXDATE): common rules stepped through with
+/// date arithmetic (`PlainRule`), the rest on libical's rule iterator, with our own handling
+/// of zones, all-day dates, UNTIL values and limits.
 namespace Recurrence {
 
 struct Instance {
