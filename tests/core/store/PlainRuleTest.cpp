@@ -84,7 +84,7 @@ const RuleCase ruleCases[] = {
     {"2026-01-06T08:00:00", "FREQ=WEEKLY;INTERVAL=2"},
     {"2026-01-08T08:00:00", "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,SA,SU"},
     {"2026-01-08T08:00:00", "FREQ=WEEKLY;INTERVAL=2;BYDAY=TU,SA,SU;WKST=SU"},
-        {"2026-01-31T10:00:00", "FREQ=MONTHLY"},             // skips months without a 31st
+    {"2026-01-31T10:00:00", "FREQ=MONTHLY"},             // skips months without a 31st
     {"2024-01-29", "FREQ=MONTHLY;INTERVAL=1"},           // February 29 in leap years only
     {"2026-01-30T10:00:00", "FREQ=MONTHLY;INTERVAL=5"},
     {"2026-01-15T10:00:00", "FREQ=MONTHLY;BYMONTHDAY=-1,15,31,1"},
