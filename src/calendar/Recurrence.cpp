@@ -1,9 +1,11 @@
 #include "calendar/Recurrence.h"
 
 #include "calendar/IcalConvert.h"
+#include "calendar/PlainRule.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <libical/ical.h>
 
 namespace Recurrence {
@@ -71,7 +73,8 @@ bool plausible(const icalrecurrencetype& rt)
 /// Walks one rule's instances in wall-clock time, calling `visit(startLocal, startUtc)` until it
 /// returns false. `fromLocal` lets rules without COUNT skip ahead.
 template <typename Visit>
-bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZonePtr& zone, qint64 fromLocal, Visit visit)
+bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZonePtr& zone, qint64 fromLocal, Stepping stepping,
+    Visit visit)
 {
     // A plain yearly rule on a date (birthdays, anniversaries) needs no iterator: the same day
     // every year, where that day exists (29 February only in leap years). Making libical's
@@ -139,13 +142,55 @@ bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZoneP
     if (untilUpperLocal < fromLocal)
         return true;
 
+    // DTSTART is always the first instance and counts towards COUNT, also when it is off the
+    // rule (the iterators then do not yield it): one instance fewer comes from the rule.
+    const int count = rt.count;
+    auto run = [&](auto&& nextLocal) {
+        int steps = 0;
+        int limit = count > 0 ? count : -1;
+        int yielded = 0;
+        bool first = true;
+        for (std::optional<qint64> t = nextLocal(); t; t = nextLocal()) {
+            if (++steps > maxSteps)
+                return false;
+            const qint64 local = *t;
+            if (local < master.dtstart.local)
+                continue;
+            if (first) {
+                first = false;
+                if (limit > 0 && local != master.dtstart.local)
+                    --limit;
+            }
+            if (limit >= 0 && yielded >= limit)
+                break;
+            ++yielded;
+            if (local < fromLocal)
+                continue; // before the window: no zone conversion needed
+            const qint64 utc = zone->toUtc(local);
+            if (!until.admits(utc, local))
+                break;
+            if (!visit(local, utc))
+                break;
+        }
+        return true;
+    };
+    // COUNT rules must be walked from DTSTART; the others skip ahead to the window.
+    const bool skip = count == 0 && fromLocal > master.dtstart.local;
+
+    if (stepping == Stepping::Fastest) {
+        if (std::optional<PlainRule> arithmetic = PlainRule::from(rt, master.dtstart.local)) {
+            if (skip)
+                arithmetic->skipTo(fromLocal);
+            return run([&] { return arithmetic->next(); });
+        }
+    }
+
     const bool isDate = master.dtstart.isDate;
     icaltimetype start = IcalConvert::wallTime(master.dtstart.local, isDate);
     icalrecur_iterator* it = icalrecur_iterator_new(rt, start);
     if (!it)
         return true;
-    if (rt.count == 0 && fromLocal > master.dtstart.local) {
-        // Cheap skip ahead for rules without COUNT; COUNT rules must be walked from DTSTART.
+    if (skip) {
         icaltimetype from = IcalConvert::wallTime(fromLocal, isDate);
         if (!icalrecur_iterator_set_start(it, from)) {
             icalrecur_iterator_free(it);
@@ -154,37 +199,12 @@ bool walkRule(const IcalRule& rule, const IcalComponentData& master, const ZoneP
                 return true;
         }
     }
-    bool complete = true;
-    int steps = 0;
-    // DTSTART is always the first instance and counts towards COUNT, also when it is off the
-    // rule (libical then does not yield it): one instance fewer comes from the rule.
-    int limit = rt.count > 0 ? rt.count : -1;
-    int yielded = 0;
-    bool first = true;
-    for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
-        if (++steps > maxSteps) {
-            complete = false;
-            break;
-        }
-        const qint64 local = wallSecs(t);
-        if (local < master.dtstart.local)
-            continue;
-        if (first) {
-            first = false;
-            if (limit > 0 && local != master.dtstart.local)
-                --limit;
-        }
-        if (limit >= 0 && yielded >= limit)
-            break;
-        ++yielded;
-        if (local < fromLocal)
-            continue; // before the window: no zone conversion needed
-        const qint64 utc = zone->toUtc(local);
-        if (!until.admits(utc, local))
-            break;
-        if (!visit(local, utc))
-            break;
-    }
+    const bool complete = run([&]() -> std::optional<qint64> {
+        const icaltimetype t = icalrecur_iterator_next(it);
+        if (icaltime_is_null_time(t))
+            return std::nullopt;
+        return wallSecs(t);
+    });
     icalrecur_iterator_free(it);
     return complete;
 }
@@ -209,7 +229,7 @@ bool isDense(const IcalComponentData& master)
 }
 
 std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 windowStart,
-                             qint64 windowEnd, const QSet<qint64>& skipKeys)
+                             qint64 windowEnd, const QSet<qint64>& skipKeys, Stepping stepping)
 {
     const ZonePtr zone = seriesZone(master, floatingZone);
     const bool allDay = master.dtstart.isDate;
@@ -266,7 +286,7 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
     // Rule instances never come before DTSTART.
     if (master.dtstart.local <= toLocal) {
         for (const IcalRule& rule : master.rules) {
-            walkRule(rule, master, zone, fromLocal, [&](qint64 local, qint64 utc) {
+            walkRule(rule, master, zone, fromLocal, stepping, [&](qint64 local, qint64 utc) {
                 if (local > toLocal || int(out.size()) >= maxInstances)
                     return false;
                 if (local >= fromLocal)
@@ -303,7 +323,7 @@ std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& flo
     return out;
 }
 
-Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 beforeUtc)
+Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 beforeUtc, Stepping stepping)
 {
     const ZonePtr zone = seriesZone(master, floatingZone);
     Prefix p;
@@ -319,7 +339,7 @@ Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone
     };
     bool dtstartYielded = false;
     for (const IcalRule& rule : master.rules) {
-        const bool complete = walkRule(rule, master, zone, std::numeric_limits<qint64>::min(), [&](qint64 local, qint64 utc) {
+        const bool complete = walkRule(rule, master, zone, std::numeric_limits<qint64>::min(), stepping, [&](qint64 local, qint64 utc) {
             if (utc >= beforeUtc)
                 return false;
             if (local == master.dtstart.local)

@@ -5,8 +5,9 @@
 #include <QSet>
 #include <vector>
 
-/// Expansion of a repeating event (RRULE, RDATE, EXDATE) on libical's rule iterator, with
-/// our own handling of zones, all-day dates, UNTIL values and limits.
+/// Expansion of a repeating event (RRULE, RDATE, EXDATE): common rules stepped through with
+/// date arithmetic (`PlainRule`), the rest on libical's rule iterator, with our own handling
+/// of zones, all-day dates, UNTIL values and limits.
 namespace Recurrence {
 
 struct Instance {
@@ -20,6 +21,11 @@ struct Instance {
 /// a long window) is cut there.
 constexpr int maxInstances = 20000;
 
+/// How rules are stepped through: with date arithmetic wherever a rule is simple enough
+/// (`PlainRule`), or with libical's iterator for every rule. Both give the same instances;
+/// the second is there to check that.
+enum class Stepping { Fastest, LibicalOnly };
+
 /// The zone a series' wall-clock times are read in.
 ZonePtr seriesZone(const IcalComponentData& master, const ZonePtr& floatingZone);
 
@@ -29,7 +35,7 @@ bool isDense(const IcalComponentData& master);
 /// Instances overlapping [windowStart, windowEnd) (UTC seconds), sorted by start, without
 /// EXDATEs and without the keys in `skipKeys` (instances replaced by overrides).
 std::vector<Instance> expand(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 windowStart,
-                             qint64 windowEnd, const QSet<qint64>& skipKeys = {});
+                             qint64 windowEnd, const QSet<qint64>& skipKeys = {}, Stepping stepping = Stepping::Fastest);
 
 /// Instance times of the rules alone (DTSTART included, EXDATEs not applied) that start
 /// before `beforeUtc`: how many there are and the start of the last one. Used to cut a series.
@@ -39,7 +45,8 @@ struct Prefix {
     Instance last;
     bool complete = true; ///< false when the iteration limit stopped the count
 };
-Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 beforeUtc);
+Prefix prefixBefore(const IcalComponentData& master, const ZonePtr& floatingZone, qint64 beforeUtc,
+    Stepping stepping = Stepping::Fastest);
 
 inline bool overlaps(qint64 s, qint64 e, qint64 ws, qint64 we)
 {
