@@ -99,11 +99,13 @@ def pick_font_color(hint, mode, avg, lo, hi, target=5.0, edge_target=3.2):
 # ---- file output -----------------------------------------------------------------------------
 
 def save_jpeg(img, path, budget, q_start=84, q_min=62):
+    # Baseline, not progressive: the app decodes these at every start and page turn, and a
+    # baseline file decodes about three times faster for a few bytes more.
     pil = img if isinstance(img, Image.Image) else to_image(img)
     q = q_start
     while True:
         buf = io.BytesIO()
-        pil.save(buf, "JPEG", quality=q, optimize=True, progressive=True, subsampling=2)
+        pil.save(buf, "JPEG", quality=q, optimize=True, progressive=False, subsampling=2)
         if buf.tell() <= budget or q <= q_min:
             break
         q -= 3
