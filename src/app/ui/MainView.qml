@@ -83,8 +83,29 @@ Item {
         id: tabArea
         TabsView {
             objectName: "tabsView"
+            tabFile: root.tabFile(GlobalProperties.tabSelection)
         }
     }
+
+    // The file of each tab's view. Tabs are loaded by file, so that a start compiles only the
+    // shown tab's views.
+    function tabFile(tab) {
+        switch (tab) {
+        case TabEnum.yearView: return "YearPagesView.qml"
+        case TabEnum.monthView: return "MonthPagesView.qml"
+        case TabEnum.weekView: return "WeekPagesView.qml"
+        case TabEnum.dayView: return "DayPagesView.qml"
+        case TabEnum.search: return "EventSearchView.qml"
+        case TabEnum.settings: return "SettingsView.qml"
+        default: return ""
+        }
+    }
+
+    // While access is asked for, the loader thread compiles the shown tab's views, so that
+    // they are ready when the tabs appear.
+    property Component compiledTab: MainViewController.screen === MainViewController.AccessPendingCard
+        && tabFile(GlobalProperties.tabSelection) !== ""
+        ? Qt.createComponent(tabFile(GlobalProperties.tabSelection), Component.Asynchronous) : null
 
     ReviewBanner {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -50,7 +50,6 @@ Item {
             anchors.fill: parent
             focus: true
             // Switching tabs replaces the content: the old tab's views go, the new tab's appear.
-            // Each tab is loaded by its file, so a start compiles only the shown tab's views.
             source: tabs.tabFile
         }
         Loader {
@@ -60,17 +59,8 @@ Item {
         }
     }
 
-    readonly property string tabFile: {
-        switch (GlobalProperties.tabSelection) {
-        case TabEnum.yearView: return "YearPagesView.qml"
-        case TabEnum.monthView: return "MonthPagesView.qml"
-        case TabEnum.weekView: return "WeekPagesView.qml"
-        case TabEnum.dayView: return "DayPagesView.qml"
-        case TabEnum.search: return "EventSearchView.qml"
-        case TabEnum.settings: return "SettingsView.qml"
-        default: return ""
-        }
-    }
+    // The file of the selected tab's view; empty for a selection without a tab.
+    property string tabFile
 
     Component {
         id: emptyTab
