@@ -1,8 +1,8 @@
 #!/bin/bash
-# What 2,000 contacts with birthdays add to `quillora agenda` (one day) and `quillora search`,
-# with the caches of an earlier run: the same command without contacts and with a folder of
-# 2,000 vCard files, one per contact, each with a birthday (a third without a year). Measured
-# with hyperfine; medians.
+# What 2,000 contacts with birthdays add to `quillora agenda` (one day) and `quillora search`
+# (a text every birthday matches, and one none does), with the caches of an earlier run: the
+# same command without contacts and with a folder of 2,000 vCard files, one per contact, each
+# with a birthday (a third without a year). Measured with hyperfine; medians.
 #   bench/agenda_birthdays.sh BUILD_DIR [OTHER_QUILLORA]
 # OTHER_QUILLORA, when given, is timed on the same files too (an older build, before and after).
 set -euo pipefail
@@ -51,7 +51,8 @@ add_runs() { # NAME QUILLORA
         "${env[@]}" "$2" agenda --from "$day" --vdir "$work/vdir" >"$work/$1-$profile-agenda.txt"
         "${env[@]}" "$2" search Birthday --now "${day}T10:00" --vdir "$work/vdir" >"$work/$1-$profile-search.txt"
         runs+=(-n "$1 agenda, contacts: $profile" "${env[*]} $2 agenda --from $day --vdir $work/vdir"
-               -n "$1 search, contacts: $profile" "${env[*]} $2 search Birthday --now ${day}T10:00 --vdir $work/vdir")
+               -n "$1 search Birthday, contacts: $profile" "${env[*]} $2 search Birthday --now ${day}T10:00 --vdir $work/vdir"
+               -n "$1 search meeting, contacts: $profile" "${env[*]} $2 search meeting --now ${day}T10:00 --vdir $work/vdir")
     done
 }
 add_runs this "$build/src/quillora"
@@ -65,7 +66,7 @@ hyperfine -N -w 3 -r "${RUNS:-30}" --export-json "$work/result.json" "${runs[@]}
 python3 - "$work/result.json" <<'PY'
 import json, statistics, sys
 results = json.load(open(sys.argv[1]))["results"]
-print(f"{'command':40} {'median ms':>10}")
+print(f"{'command':44} {'median ms':>10}")
 for r in results:
-    print(f"{r['command']:40} {statistics.median(r['times']) * 1000:10.1f}")
+    print(f"{r['command']:44} {statistics.median(r['times']) * 1000:10.1f}")
 PY
