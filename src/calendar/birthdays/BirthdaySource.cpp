@@ -136,6 +136,15 @@ BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder, std::fu
     m_calendar->allowsContentModifications = false;
     m_calendar->source = m_source;
     m_calendar->type = Calendar::Type::Birthday;
+
+    // A store for one question loads right after it is made: its first scan starts now, on
+    // the scanner's thread, while the calendars are read.
+    if (!m_onChange && m_scope) {
+        m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, scope = *m_scope] {
+            bool changed = false;
+            return scan(folders, cacheFile, State{}, &changed, &scope);
+        });
+    }
 }
 
 BirthdaySource::~BirthdaySource()
@@ -157,8 +166,13 @@ bool BirthdaySource::open(QString*)
 QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent>&)
 {
     if (!m_onChange) {
-        bool changed = false;
-        m_state = scan(m_folders, m_cacheFile, std::move(m_state), &changed, m_scope ? &*m_scope : nullptr);
+        if (m_scan.isValid()) {
+            m_state = m_scan.result();
+            m_scan = {};
+        } else {
+            bool changed = false;
+            m_state = scan(m_folders, m_cacheFile, std::move(m_state), &changed, m_scope ? &*m_scope : nullptr);
+        }
     } else {
         if (m_scan.isValid()) {
             bool ended = false;

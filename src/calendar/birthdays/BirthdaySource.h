@@ -27,7 +27,8 @@
 /// change it calls `onChange`, and the next load hands out the new birthdays. Opening the
 /// store then never waits for the contacts. Otherwise each load scans at once (the
 /// command-line tools want a complete answer), and with a scope makes events only of the
-/// birthdays the scope needs.
+/// birthdays the scope needs; the first of those scans starts when the source is made, so it
+/// runs while the calendars are read.
 class BirthdaySource final : public CalendarBackend {
 public:
     /// The identifier of the birthday calendar (and the start of its items' identifiers).
