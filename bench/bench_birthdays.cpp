@@ -6,7 +6,8 @@
 // first run with contacts, when no cache knows the birthdays yet and every card is read.
 // "contacts:2" reads the contacts in the background, as the app does: the open does not wait,
 // and the scan starts once the event loop runs; `BM_OpenStoreUntilBirthdaysArrive` measures
-// the whole way to the notification that brings them.
+// the whole way to the notification that brings them. "contacts:3" is the store of
+// `quillora agenda` for one day: it makes events only of that day's birthdays.
 #include "calendar/EventStore.h"
 #include "support/GeneratedCalendars.h"
 
@@ -69,6 +70,8 @@ std::unique_ptr<EventStore> openStore(int contacts, const QString& cacheFolder)
     if (contacts != 0)
         o.contactFolders = {g_data->contacts};
     o.contactsInBackground = contacts == 2;
+    if (contacts == 3) // the text tools: only the birthdays of the day asked about
+        o.birthdayScope = BirthdayScope{kQueryDay, kQueryDay, nullptr};
     auto store = std::make_unique<EventStore>(o);
     store->requestFullAccess(nullptr);
     return store;
@@ -123,8 +126,10 @@ BENCHMARK(BM_OpenStore)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({2, 0})
+    ->Args({3, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Args({3, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->Repetitions(7)

@@ -45,10 +45,14 @@ QStringList agendaLines(const EventStoreSingleton& store, const QDate& from, int
 
 int run(int argc, char** argv, const CommandLine& commandLine)
 {
-    return CommandStore::run(argc, argv, commandLine, [&](CommandStore& command) {
-        const QDate from = commandLine.agendaFrom.value_or(Clock::now().date());
-        return agendaLines(command.store(), from, commandLine.agendaDays);
-    });
+    const QDate from = commandLine.agendaFrom.value_or(Clock::now().date());
+    // Only the birthdays on the printed days are made into events.
+    const auto birthdays = [&](const Settings&) {
+        return BirthdayScope{from, from.addDays(std::max(commandLine.agendaDays, 1) - 1), nullptr};
+    };
+    return CommandStore::run(
+        argc, argv, commandLine,
+        [&](CommandStore& command) { return agendaLines(command.store(), from, commandLine.agendaDays); }, birthdays);
 }
 
 } // namespace AgendaCommand

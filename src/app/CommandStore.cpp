@@ -3,12 +3,21 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-CommandStore::CommandStore(const CommandLine& commandLine)
+CommandStore::CommandStore(const CommandLine& commandLine, const BirthdayScopeOf& birthdays)
     : m_suite(SettingsSuite::defaultFilePath())
     , m_settings(&m_suite)
-    , m_options(EventStoreSingleton::userOptions(commandLine.vdirRoots))
+    , m_options(optionsFor(commandLine, m_settings, birthdays))
     , m_store(m_options, &m_settings)
 {
+}
+
+EventStore::Options CommandStore::optionsFor(const CommandLine& commandLine, const Settings& settings,
+                                             const BirthdayScopeOf& birthdays)
+{
+    EventStore::Options options = EventStoreSingleton::userOptions(commandLine.vdirRoots);
+    if (birthdays && !options.contactsInBackground)
+        options.birthdayScope = birthdays(settings);
+    return options;
 }
 
 bool CommandStore::open()
@@ -21,11 +30,11 @@ bool CommandStore::open()
 }
 
 int CommandStore::run(int argc, char** argv, const CommandLine& commandLine,
-    const std::function<QStringList(CommandStore& command)>& produce)
+    const std::function<QStringList(CommandStore& command)>& produce, const BirthdayScopeOf& birthdays)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillora"));
-    CommandStore command(commandLine);
+    CommandStore command(commandLine, birthdays);
     if (!command.open())
         return 1;
     for (const QString& line : produce(command)) {

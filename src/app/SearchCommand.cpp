@@ -2,8 +2,11 @@
 
 #include "app/AgendaCommand.h"
 #include "app/CommandStore.h"
+#include "search/SearchMatching.h"
 #include "search/SearchViewModel.h"
+#include "search/SearchWindows.h"
 #include "settings/Settings.h"
+#include "util/Clock.h"
 
 #include <QEventLoop>
 
@@ -31,6 +34,15 @@ QStringList resultLines(const QList<EventPtr>& results)
 
 int run(int argc, char** argv, const CommandLine& commandLine)
 {
+    const QString text = commandLine.searchTag.isEmpty() ? commandLine.searchText : QString();
+    // Only the birthdays the search can find are made into events: in its period, and by
+    // the same test of their title or notes.
+    const auto birthdays = [&](const Settings& settings) {
+        const SearchConfiguration c = configuration(settings, commandLine.searchTag);
+        const SearchWindows::Period period = SearchWindows::period(Clock::now(), c.numberOfMonthsBack, c.numberOfMonthsAhead);
+        return BirthdayScope{period.start.date(), period.end.date(),
+                             [c, text](const Event& fields) { return SearchMatching::matches(fields, c, text); }};
+    };
     return CommandStore::run(argc, argv, commandLine, [&](CommandStore& command) {
         SearchViewModel model;
         model.setStore(command.store().eventStore());
@@ -45,7 +57,7 @@ int run(int argc, char** argv, const CommandLine& commandLine)
         if (model.isSearching())
             loop.exec();
         return resultLines(model.searchResultArray());
-    });
+    }, birthdays);
 }
 
 } // namespace SearchCommand

@@ -311,7 +311,9 @@ void EventStore::Private::makeBackends(EventStore* q)
         std::function<void()> onChange;
         if (options.contactsInBackground) // called on the worker: the store reloads on its own thread
             onChange = [q] { QMetaObject::invokeMethod(q, &EventStore::refreshSourcesIfNecessary, Qt::QueuedConnection); };
-        backends.push_back(std::make_unique<BirthdaySource>(options.contactFolders, options.cacheFolder, std::move(onChange)));
+        std::optional<BirthdayScope> scope = onChange ? std::nullopt : options.birthdayScope;
+        backends.push_back(std::make_unique<BirthdaySource>(options.contactFolders, options.cacheFolder, std::move(onChange),
+                                                            std::move(scope)));
     }
 }
 

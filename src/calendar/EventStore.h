@@ -3,6 +3,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/Event.h"
 #include "calendar/EventTextField.h"
+#include "calendar/birthdays/BirthdayScope.h"
 #include "util/FileWriteError.h"
 
 #include <QDateTime>
@@ -59,6 +60,9 @@ public:
         /// Reads the contact folders on a worker thread: opening does not wait for them, and
         /// a change notification follows when their birthdays are in.
         bool contactsInBackground = false;
+        /// For a store that answers one question: only the birthdays it can show are made into
+        /// events (not with `contactsInBackground`). Unset: all of them.
+        std::optional<BirthdayScope> birthdayScope;
         /// How often files are re-examined for edits made in place (which folder watching
         /// does not report); 0 turns the timer off.
         int refreshIntervalMs = 5000;

@@ -131,6 +131,11 @@ for theme in lightPage darkSpace customColor; do
             --open-attendees sample-invitation --open-contacts
     done
 done
+# The location editor (the sample address book's addresses) and the contact picker from right to left.
+shot "location-sample-standup-lightPage-$phone-he_IL" day $phone lightPage --date 2026-12-14 \
+    --open-location sample-standup --locale he_IL
+shot "contacts-sample-invitation-lightPage-$phone-he_IL" day $phone lightPage --date 2026-12-14 \
+    --open-attendees sample-invitation --open-contacts --locale he_IL
 # The settings tab in the dynamic, the white, the custom-colour and a dark picture theme; the
 # sample diary's folder shows among the calendar folders.
 for theme in dynamicDefault lightPage customColor darkSpace; do

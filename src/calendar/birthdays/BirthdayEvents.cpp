@@ -42,8 +42,7 @@ QString title(const QString& name)
     return translated("BIRTHDAY_EVENT_TITLE", "%1's Birthday").arg(name);
 }
 
-IcalItemPtr makeItem(const BirthdayEntry& entry, const QString& calendarIdentifier, const QString& name,
-                     const FileStamp& stamp)
+Event fields(const BirthdayEntry& entry)
 {
     RecurrenceRule rule;
     rule.frequency = RecurrenceRule::Frequency::Yearly;
@@ -58,10 +57,18 @@ IcalItemPtr makeItem(const BirthdayEntry& entry, const QString& calendarIdentifi
     fields.availability = Event::Availability::Free;
     fields.recurrenceRules = {rule};
     fields.birthdayContactIdentifier = entry.contactIdentifier;
+    return fields;
+}
+
+IcalItemPtr makeItem(const BirthdayEntry& entry, const QString& calendarIdentifier, const QString& name,
+                     const FileStamp& stamp)
+{
+    Event eventFields = fields(entry);
+    const RecurrenceRule rule = eventFields.recurrenceRules.first();
 
     IcalComponentData comp;
     comp.uid = entry.contactIdentifier.toUtf8();
-    comp.fields = std::make_shared<const LazyEvent>(std::move(fields));
+    comp.fields = std::make_shared<const LazyEvent>(std::move(eventFields));
     comp.isAllDay = true;
     comp.durationDays = 1;
     comp.dtstart.isDate = true;

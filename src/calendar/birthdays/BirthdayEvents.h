@@ -24,6 +24,9 @@ QString calendarTitle();
 /// The event's title for a contact's name ("Anna's Birthday").
 QString title(const QString& name);
 
+/// The fields of the birthday's event: all-day, free, yearly, titled after the contact.
+Event fields(const BirthdayEntry& entry);
+
 /// The item `name` of the birthday calendar at `calendarIdentifier`: one read-only
 /// repeating event carrying the contact's identifier. `stamp` is the contact file's version.
 IcalItemPtr makeItem(const BirthdayEntry& entry, const QString& calendarIdentifier, const QString& name,

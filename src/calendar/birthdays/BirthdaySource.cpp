@@ -29,14 +29,100 @@ QThreadPool* scanner()
     return pool;
 }
 
+/// What tells the same birthday of the same contact apart from others.
+QString birthdayKey(const BirthdayEntry& e)
+{
+    return e.contactIdentifier + u'|' + QString::number(e.year.value_or(0) * 10000 + e.month * 100 + e.day);
+}
+
+/// Item names are identifiers, not file names: percent-encoding keeps "/" out.
+QString itemName(const BirthdayEntry& e)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(e.contactIdentifier));
+}
+
+/// Whether `listing` holds the very files of `records`, each in the version recorded.
+bool sameFiles(const BirthdayRecords& records, const ContactFolders::Listing& listing)
+{
+    if (listing.files.size() != records.size() || listing.stamps.size() != listing.files.size())
+        return false;
+    // As many files, each of them recorded (paths are unique): none was removed either.
+    for (qsizetype i = 0; i < listing.files.size(); ++i) {
+        const auto it = records.constFind(listing.files[i]);
+        if (it == records.constEnd() || it->stamp != listing.stamps[i])
+            return false;
+    }
+    return true;
+}
+
+/// Whether every birthday's item is simply named after its contact: no two share an identifier,
+/// and none looks like a name with a suffix.
+bool plainNames(const BirthdayRecords& records)
+{
+    QSet<QString> identifiers;
+    for (const BirthdayFileRecord& record : records) {
+        for (const BirthdayEntry& e : record.entries) {
+            if (e.contactIdentifier.contains(u'~'))
+                return false;
+            const qsizetype before = identifiers.size();
+            identifiers.insert(e.contactIdentifier);
+            if (identifiers.size() == before)
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The items `scope` needs, named as among all the birthdays of `records` (files in path
+/// order): every entry is named and counted, only the needed ones are made.
+QHash<QString, IcalItemPtr> scopedItems(const BirthdayRecords& records, const BirthdayScope& scope)
+{
+    QHash<QString, IcalItemPtr> items;
+    if (plainNames(records)) {
+        // Nothing to tell apart: each needed birthday is made alone.
+        for (const BirthdayFileRecord& record : records)
+            for (const BirthdayEntry& e : record.entries)
+                if (scope.coversDays(e) && scope.needs(e, BirthdayEvents::fields(e)))
+                    items.insert(itemName(e), BirthdayEvents::makeItem(e, BirthdaySource::kCalendarIdentifier, itemName(e),
+                                                                       fileStamp(record.stamp)));
+        return items;
+    }
+    QStringList paths = records.keys();
+    std::sort(paths.begin(), paths.end());
+    QSet<QString> seen;
+    QSet<QString> names;
+    for (const QString& path : paths) {
+        const BirthdayFileRecord& record = *records.constFind(path);
+        for (const BirthdayEntry& e : record.entries) {
+            const QString key = birthdayKey(e);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            QString name = itemName(e);
+            if (names.contains(name)) {
+                int n = 2;
+                while (names.contains(name + QStringLiteral("~%1").arg(n)))
+                    ++n;
+                name += QStringLiteral("~%1").arg(n);
+            }
+            names.insert(name);
+            if (scope.coversDays(e) && scope.needs(e, BirthdayEvents::fields(e)))
+                items.insert(name, BirthdayEvents::makeItem(e, BirthdaySource::kCalendarIdentifier, name, fileStamp(record.stamp)));
+        }
+    }
+    return items;
+}
+
 } // namespace
 
 const QString BirthdaySource::kCalendarIdentifier = QStringLiteral("contacts:birthdays");
 
-BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder, std::function<void()> onChange)
+BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder, std::function<void()> onChange,
+                               std::optional<BirthdayScope> scope)
     : m_folders(std::move(folders))
     , m_cacheFile(cacheFolder.isEmpty() ? QString() : cacheFolder + QStringLiteral("/birthdays"))
     , m_onChange(std::move(onChange))
+    , m_scope(std::move(scope))
     , m_source(std::make_shared<CalendarSource>())
     , m_calendar(std::make_shared<Calendar>())
 {
@@ -50,6 +136,15 @@ BirthdaySource::BirthdaySource(QStringList folders, QString cacheFolder, std::fu
     m_calendar->allowsContentModifications = false;
     m_calendar->source = m_source;
     m_calendar->type = Calendar::Type::Birthday;
+
+    // A store for one question loads right after it is made: its first scan starts now, on
+    // the scanner's thread, while the calendars are read.
+    if (!m_onChange && m_scope) {
+        m_scan = QtConcurrent::run(scanner(), [folders = m_folders, cacheFile = m_cacheFile, scope = *m_scope] {
+            bool changed = false;
+            return scan(folders, cacheFile, State{}, &changed, &scope);
+        });
+    }
 }
 
 BirthdaySource::~BirthdaySource()
@@ -71,8 +166,13 @@ bool BirthdaySource::open(QString*)
 QList<CalendarContent> BirthdaySource::load(const QHash<QString, CalendarContent>&)
 {
     if (!m_onChange) {
-        bool changed = false;
-        m_state = scan(m_folders, m_cacheFile, std::move(m_state), &changed);
+        if (m_scan.isValid()) {
+            m_state = m_scan.result();
+            m_scan = {};
+        } else {
+            bool changed = false;
+            m_state = scan(m_folders, m_cacheFile, std::move(m_state), &changed, m_scope ? &*m_scope : nullptr);
+        }
     } else {
         if (m_scan.isValid()) {
             bool ended = false;
@@ -132,7 +232,8 @@ void BirthdaySource::startScan()
     });
 }
 
-BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QString& cacheFile, State state, bool* changed)
+BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QString& cacheFile, State state, bool* changed,
+                                           const BirthdayScope* scope)
 {
     const ContactFolders::Listing listing = ContactFolders::list(folders, true);
     *changed = state.exists != !listing.directories.isEmpty() || state.directories != listing.directories;
@@ -148,11 +249,14 @@ BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QSt
             state.records = BirthdayCache::read(cacheFile);
     }
 
-    QHash<QString, ContactFileStamp> before;
-    before.reserve(state.records.size());
-    for (auto it = state.records.constBegin(); it != state.records.constEnd(); ++it)
-        before.insert(it.key(), it->stamp);
-    const ContactFolders::Changes changes = ContactFolders::changesSince(before, listing);
+    ContactFolders::Changes changes;
+    if (!sameFiles(state.records, listing)) {
+        QHash<QString, ContactFileStamp> before;
+        before.reserve(state.records.size());
+        for (auto it = state.records.constBegin(); it != state.records.constEnd(); ++it)
+            before.insert(it.key(), it->stamp);
+        changes = ContactFolders::changesSince(before, listing);
+    }
     if (changes.isEmpty() && state.built)
         return state;
     *changed = true;
@@ -183,6 +287,12 @@ BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QSt
             qCWarning(lcBirthdays).noquote() << "Cannot write the birthday cache" << cacheFile;
     }
 
+    if (scope) {
+        state.items = scopedItems(state.records, *scope);
+        state.itemsOfFile.clear();
+        state.built = true;
+        return state;
+    }
     // Files in path order, so that which of two equal names gets the suffix stays the same.
     QStringList paths = state.records.keys();
     std::sort(paths.begin(), paths.end());
@@ -193,16 +303,13 @@ BirthdaySource::State BirthdaySource::scan(const QStringList& folders, const QSt
         auto made = state.itemsOfFile.find(path);
         if (made == state.itemsOfFile.end()) {
             QList<IcalItemPtr> items;
-            for (const BirthdayEntry& e : record.entries) {
-                // Item names are identifiers, not file names: percent-encoding keeps "/" out.
-                const QString name = QString::fromLatin1(QUrl::toPercentEncoding(e.contactIdentifier));
-                items << BirthdayEvents::makeItem(e, kCalendarIdentifier, name, fileStamp(record.stamp));
-            }
+            for (const BirthdayEntry& e : record.entries)
+                items << BirthdayEvents::makeItem(e, kCalendarIdentifier, itemName(e), fileStamp(record.stamp));
             made = state.itemsOfFile.insert(path, items);
         }
         for (qsizetype i = 0; i < made->size(); ++i) {
             const BirthdayEntry& e = record.entries[i];
-            const QString key = e.contactIdentifier + u'|' + QString::number(e.year.value_or(0) * 10000 + e.month * 100 + e.day);
+            const QString key = birthdayKey(e);
             if (seen.contains(key))
                 continue;
             seen.insert(key);

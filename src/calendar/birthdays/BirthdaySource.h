@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarBackend.h"
 #include "calendar/birthdays/BirthdayCache.h"
+#include "calendar/birthdays/BirthdayScope.h"
 
 #include <QFuture>
 #include <QHash>
@@ -25,15 +26,18 @@
 /// not compete with the reading of the calendars for the processor); when that scan finds a
 /// change it calls `onChange`, and the next load hands out the new birthdays. Opening the
 /// store then never waits for the contacts. Otherwise each load scans at once (the
-/// command-line tools want a complete answer).
+/// command-line tools want a complete answer), and with a scope makes events only of the
+/// birthdays the scope needs; the first of those scans starts when the source is made, so it
+/// runs while the calendars are read.
 class BirthdaySource final : public CalendarBackend {
 public:
     /// The identifier of the birthday calendar (and the start of its items' identifiers).
     static const QString kCalendarIdentifier;
 
     /// `cacheFolder` empty: nothing is kept between runs. `onChange` (background mode only) is
-    /// called on the worker thread.
-    BirthdaySource(QStringList folders, QString cacheFolder, std::function<void()> onChange = nullptr);
+    /// called on the worker thread. `scope` is for the immediate mode only.
+    BirthdaySource(QStringList folders, QString cacheFolder, std::function<void()> onChange = nullptr,
+                   std::optional<BirthdayScope> scope = std::nullopt);
     ~BirthdaySource() override;
 
     CalendarSourcePtr source() const override { return m_source; }
@@ -64,11 +68,14 @@ public:
 private:
     StoreResult refused(const Calendar& calendar) const;
     /// `state` after a look at the folders; `changed` tells whether the birthdays changed.
-    static State scan(const QStringList& folders, const QString& cacheFile, State state, bool* changed);
+    /// With a `scope`, only the items it needs are made, and none is kept for the next scan.
+    static State scan(const QStringList& folders, const QString& cacheFile, State state, bool* changed,
+                      const BirthdayScope* scope = nullptr);
 
     QStringList m_folders;
     QString m_cacheFile;
     std::function<void()> m_onChange;
+    std::optional<BirthdayScope> m_scope;
     CalendarSourcePtr m_source;
     CalendarPtr m_calendar;
     void startScan();

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 #include <QVariantMap>
+#include <utility>
 
 LocationSearchService::LocationSearchService(QObject* parent)
     : QObject(parent)
@@ -29,9 +30,12 @@ void LocationSearchService::setNetwork(PlaceNetwork* network)
     // Without a network (the screen went away) the search stops and forgets its places;
     // with one it asks for the text it holds.
     cancelRequest();
-    if (!m_network && !m_places.isEmpty()) {
-        m_places.clear();
-        emit completionsChanged();
+    if (!m_network) {
+        m_waiting.reset();
+        if (!m_places.isEmpty()) {
+            m_places.clear();
+            emit completionsChanged();
+        }
     }
     if (m_network && !m_searchQuery.trimmed().isEmpty())
         m_delay.start();
@@ -46,10 +50,7 @@ void LocationSearchService::setSearchQuery(const QString& query)
     emit searchQueryChanged();
     cancelRequest();
     if (query.trimmed().isEmpty()) {
-        if (!m_places.isEmpty()) {
-            m_places.clear();
-            emit completionsChanged();
-        }
+        replacePlaces({});
     } else {
         m_delay.start();
     }
@@ -67,6 +68,29 @@ QVariantList LocationSearchService::completions() const
 QString LocationSearchService::placeText(const QString& title, const QString& subtitle)
 {
     return title + QLatin1Char(' ') + subtitle;
+}
+
+void LocationSearchService::setHeld(bool held)
+{
+    if (m_held == held)
+        return;
+    m_held = held;
+    emit heldChanged();
+    if (!m_held && m_waiting)
+        replacePlaces(*std::exchange(m_waiting, std::nullopt));
+}
+
+void LocationSearchService::replacePlaces(const QList<PhotonPlace>& places)
+{
+    if (m_held) {
+        m_waiting = places;
+        return;
+    }
+    m_waiting.reset();
+    if (places.isEmpty() && m_places.isEmpty())
+        return;
+    m_places = places;
+    emit completionsChanged();
 }
 
 void LocationSearchService::cancelRequest()
@@ -97,8 +121,7 @@ void LocationSearchService::send()
             writePlaceLine(QStringLiteral("Place search failed: the answer is not a list of places"));
             return;
         }
-        m_places = *places;
-        emit completionsChanged();
+        replacePlaces(*places);
     });
     emit busyChanged();
 }

@@ -155,14 +155,18 @@ FocusScope {
                 anchors.fill: parent
                 color: rowTap.pressed ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
             }
+            // Anchored and aligned to the leading side, so a right-to-left layout mirrors them.
             Column {
                 id: column
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: parent.right
+                anchors.rightMargin: 16
                 y: 8
-                width: parent.width - 32
                 spacing: 2
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: contactRow.sortKey
                     color: ActiveTheme.fontColor
                     elide: Text.ElideRight
@@ -170,6 +174,7 @@ FocusScope {
                 }
                 Text {
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     text: contactRow.email
                     color: "gray"
                     elide: Text.ElideRight
@@ -177,9 +182,10 @@ FocusScope {
                 }
             }
             Rectangle {
-                x: 16
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                width: parent.width - 16
                 height: 1
                 color: ActiveTheme.lineColor
                 opacity: 0.5

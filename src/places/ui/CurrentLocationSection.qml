@@ -2,7 +2,8 @@ import QtQuick
 import Quillora
 
 // The device's current position as an address to pick. It asks for the position once when
-// it appears; without access to the position it says so and offers the location settings.
+// it appears; without access to the position it says so and offers the location settings
+// where the desktop has such a page.
 // The row can be picked once the address is known.
 Item {
     id: section
@@ -39,8 +40,8 @@ Item {
             id: accessText
             anchors.left: parent.left
             anchors.leftMargin: 5
-            anchors.right: gear.left
-            anchors.rightMargin: 8
+            anchors.right: gear.visible ? gear.left : parent.right
+            anchors.rightMargin: gear.visible ? 8 : 5
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignLeft
             text: qsTrId("NEEDS_ACCESS_LOCATION")
@@ -51,6 +52,8 @@ Item {
         SymbolButton {
             id: gear
             objectName: "locationSettingsButton"
+            // Only where there is a settings page to open.
+            visible: MapsLauncher.canOpenLocationSettings
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 44

@@ -60,6 +60,8 @@ Popup {
     LocationSearchService {
         id: locationSearch
         network: sheet.visible ? PlaceNetwork : null
+        // New completions wait while the list is pressed.
+        held: mapSection.held
     }
     KeyboardResponder {
         id: keyboard
@@ -194,6 +196,7 @@ Popup {
                     onPicked: text => sheet.pick(text)
                 }
                 MapLocationSection {
+                    id: mapSection
                     objectName: "mapLocationSection"
                     width: parent.width
                     completions: locationSearch.completions

@@ -34,7 +34,9 @@ Item {
     SymbolIcon {
         id: icon
         visible: row.symbol !== ""
-        x: 5
+        // Anchored, not placed: anchors follow a right-to-left layout, x does not.
+        anchors.left: parent.left
+        anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
         name: row.symbol
         size: 20

@@ -13,7 +13,9 @@ Item {
     Accessible.name: text
     SymbolIcon {
         id: icon
-        x: 5
+        // Anchored, not placed: anchors follow a right-to-left layout, x does not.
+        anchors.left: parent.left
+        anchors.leftMargin: 5
         anchors.verticalCenter: parent.verticalCenter
         name: header.symbol
         size: 18

@@ -12,8 +12,10 @@
 #include "settings/SettingsSuite.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -137,6 +139,45 @@ TEST(LocationSearchService, AnOutdatedAnswerNeverReplacesTheNewerOne)
     EXPECT_EQ(search.completions().first().toMap().value(QStringLiteral("title")).toString(), QStringLiteral("new"));
 }
 
+TEST(LocationSearchService, WhileHeldTheListWaitsAndTheLatestAnswerComesWhenLetGo)
+{
+    Services s([](const LocalHttpServer::Request& r) {
+        return Response { .body = LocalHttpServer::photonBody({ { queryOf(r, "q"), QString(), QString(), 1, 2 } }) };
+    });
+    LocationSearchService search;
+    search.setCoalesceMs(0);
+    search.setNetwork(&s.network);
+    const auto title = [&] { return search.completions().value(0).toMap().value(QStringLiteral("title")).toString(); };
+    search.setSearchQuery(QStringLiteral("one"));
+    ASSERT_TRUE(s.wait([&] { return title() == QLatin1String("one"); }));
+
+    QSignalSpy changed(&search, &LocationSearchService::completionsChanged);
+    search.setHeld(true);
+    for (const char* typed : { "two", "three" }) {
+        search.setSearchQuery(QString::fromLatin1(typed));
+        ASSERT_TRUE(s.wait([&] { return !search.isBusy(); }));
+    }
+    search.setSearchQuery(QString()); // a cleared field waits too
+    EXPECT_EQ(title(), QStringLiteral("one"));
+    EXPECT_EQ(changed.count(), 0);
+    search.setSearchQuery(QStringLiteral("four"));
+    ASSERT_TRUE(s.wait([&] { return !search.isBusy(); }));
+    search.setHeld(false);
+    EXPECT_EQ(title(), QStringLiteral("four"));
+    EXPECT_EQ(changed.count(), 1) << "only the latest answer replaces the list";
+
+    // Held with nothing new: letting go changes nothing; the screen going away forgets a waiting answer.
+    search.setHeld(true);
+    search.setHeld(false);
+    EXPECT_EQ(changed.count(), 1);
+    search.setHeld(true);
+    search.setSearchQuery(QStringLiteral("five"));
+    ASSERT_TRUE(s.wait([&] { return !search.isBusy(); }));
+    search.setNetwork(nullptr);
+    search.setHeld(false);
+    EXPECT_TRUE(search.completions().isEmpty());
+}
+
 TEST(PlaceGeocoder, FindsTheFirstPlaceWithACoordinateAndAsksOnlyOnceThanksToTheCache)
 {
     Services s([](const LocalHttpServer::Request&) { return Response { .body = kBerlin }; });
@@ -236,10 +277,24 @@ TEST(PlaceNetwork, NothingIsSentWhileTheOnlineServicesAreOff)
 
 namespace {
 
+/// The answer of `askForGeoUriHandler`, waited for; nullopt when none came within 5 s.
+std::optional<bool> askedGeoUriHandler(int timeoutMs = 2000)
+{
+    QObject context;
+    std::optional<bool> answer;
+    int answers = 0;
+    askForGeoUriHandler(&context, [&](bool named) { answer = named, ++answers; }, timeoutMs);
+    EXPECT_FALSE(answer.has_value()) << "answered later, not before the call returns";
+    QTest::qWaitFor([&] { return answer.has_value(); }, 5000);
+    QTest::qWait(50);
+    EXPECT_LE(answers, 1);
+    return answer;
+}
+
 TEST(GeoUriHandler, OnlyAnApplicationNamedForGeoLinksCounts)
 {
     TestEnvironment env;
-    EXPECT_FALSE(hasGeoUriHandler()) << "a fresh home names none";
+    EXPECT_EQ(askedGeoUriHandler(), false) << "a fresh home names none";
     QDir().mkpath(env.dataHome() + QStringLiteral("/applications"));
     QDir().mkpath(env.configHome());
     QFile desktop(env.dataHome() + QStringLiteral("/applications/maps.desktop"));
@@ -250,7 +305,40 @@ TEST(GeoUriHandler, OnlyAnApplicationNamedForGeoLinksCounts)
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
     list.write("[Default Applications]\nx-scheme-handler/geo=maps.desktop\n");
     list.close();
-    EXPECT_TRUE(hasGeoUriHandler());
+    EXPECT_EQ(askedGeoUriHandler(), true);
+}
+
+// A query that cannot run or takes too long counts as no application, and the wait for it
+// does not block.
+TEST(GeoUriHandler, AMissingOrHangingQueryCountsAsNone)
+{
+    TestEnvironment env;
+    const QByteArray path = qgetenv("PATH");
+    const QString bin = env.root() + QStringLiteral("/bin");
+    QDir().mkpath(bin);
+    struct Case {
+        const char* name;
+        QByteArray script; ///< xdg-mime on the path; empty: none
+    } cases[] = {
+        {"no xdg-mime", {}},
+        {"hanging", "#!/bin/sh\nexec /bin/sleep 30\n"},
+        {"failing", "#!/bin/sh\necho maps.desktop\nexit 3\n"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(bin + QStringLiteral("/xdg-mime"));
+        if (!c.script.isEmpty()) {
+            QFile script(bin + QStringLiteral("/xdg-mime"));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(c.script);
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(bin));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(askedGeoUriHandler(300), false) << c.name;
+        EXPECT_LT(timer.elapsed(), 3000) << c.name;
+        qputenv("PATH", path);
+    }
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
         f.write(bytes);
     }
 
-    void openWithContacts(bool inBackground = false)
+    void openWithContacts(bool inBackground = false, std::optional<BirthdayScope> scope = std::nullopt)
     {
         EventStore::Options o;
         o.localRoot = env.dataHome() + QStringLiteral("/quillora/calendars");
@@ -54,6 +54,7 @@ protected:
         o.contactFolders = {contacts, env.root() + QStringLiteral("/no-such-folder")};
         o.refreshIntervalMs = 0;
         o.contactsInBackground = inBackground;
+        o.birthdayScope = std::move(scope);
         store.reset();
         store = std::make_unique<EventStore>(o);
         store->requestFullAccess(nullptr);
@@ -70,6 +71,20 @@ protected:
             titles << e->title.value_or(QString());
         titles.sort();
         return titles;
+    }
+
+    /// Each birthday from `from` to `to` (inclusive): day, title and identifiers.
+    QStringList between(const QDate& from, const QDate& to) const
+    {
+        QStringList lines;
+        const CalendarPtr cal = birthdays();
+        if (!cal)
+            return lines;
+        for (const EventPtr& e : store->events(from.startOfDay(), to.addDays(1).startOfDay(), {cal}))
+            lines << QStringList{e->startDate.date().toString(Qt::ISODate), e->title.value_or(QString()), e->eventIdentifier,
+                                 e->calendarItemIdentifier}.join(u' ');
+        lines.sort();
+        return lines;
     }
 
     /// Every file below the contacts folder with its bytes.
@@ -135,6 +150,50 @@ TEST_F(BirthdayCalendarTest, BirthdaysFallOnTheirDaysEveryYear)
     EXPECT_FALSE(leaId.isEmpty());
     openWithContacts();
     EXPECT_EQ(store->events(leap, leap.addDays(1), {birthdays()}).value(0)->birthdayContactIdentifier, leaId);
+}
+
+// A store for one question makes only the birthdays it can show, and shows the same ones,
+// with the same identifiers, as a store with all of them.
+TEST_F(BirthdayCalendarTest, AScopedStoreShowsTheSameBirthdaysInItsScope)
+{
+    const auto titled = [](const QString& part) {
+        return [part](const Event& e) { return e.title.value_or(QString()).contains(part, Qt::CaseInsensitive); };
+    };
+    struct Case {
+        QDate first, last;
+        std::function<bool(const Event&)> wanted;
+        int expected; ///< birthdays in the period that the scope lets through, with the twin
+    } cases[] = {
+        {{2026, 6, 12}, {2026, 6, 12}, nullptr, 1},
+        {{1984, 6, 12}, {1984, 6, 12}, nullptr, 0},        // before the day of birth
+        {{2026, 2, 28}, {2026, 2, 28}, nullptr, 1},        // 29 February in a common year
+        {{2024, 2, 29}, {2024, 3, 1}, nullptr, 1},
+        {{2025, 12, 24}, {2026, 1, 1}, nullptr, 2},        // across the new year: Ben and the twin
+        {{2026, 1, 1}, {2026, 12, 31}, titled("ann"), 2},  // the title test: both Annas
+        {{2026, 3, 15}, {2026, 3, 15}, titled("ann"), 0},
+        {{}, {}, nullptr, 5},                              // no period: every day (one year here)
+    };
+    for (const bool twin : {false, true}) {
+        // Then two contacts with one identifier: which one gets the suffixed name does not
+        // depend on the scope.
+        if (twin)
+            addContact(QStringLiteral("anna-twin.vcf"), card("anna-uid", "Anna Twin", "BDAY:1990-01-01"));
+        for (const Case& c : cases) {
+            const QDate from = c.first.isValid() ? c.first : QDate(2026, 1, 1);
+            const QDate to = c.last.isValid() ? c.last : QDate(2026, 12, 31);
+            openWithContacts();
+            QStringList all = between(from, to);
+            if (c.wanted)
+                all.removeIf([&](const QString& line) { return !line.contains(QStringLiteral("Ann")); });
+            openWithContacts(false, BirthdayScope{c.first, c.last, c.wanted});
+            EXPECT_EQ(between(from, to), all) << from.toString(Qt::ISODate).toStdString() << " twin " << twin;
+            if (twin)
+                EXPECT_EQ(all.size(), c.expected) << from.toString(Qt::ISODate).toStdString();
+        }
+    }
+    // The items made: only those of the scope.
+    openWithContacts(false, BirthdayScope{{2026, 6, 12}, {2026, 6, 12}, nullptr});
+    EXPECT_EQ(between(QDate(2026, 1, 1), QDate(2026, 12, 31)).size(), 1);
 }
 
 TEST_F(BirthdayCalendarTest, RefusesEveryWriteAndWritesNothingIntoTheContactFolders)

@@ -3,6 +3,7 @@
 #include "EventDialogFixture.h"
 #include "LocalHttpServer.h"
 
+#include "places/online/LocationSearchService.h"
 #include "places/online/PlaceNetwork.h"
 #include "settings/PlaceSettings.h"
 #include "settings/Settings.h"
@@ -10,6 +11,7 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
+#include <QQmlContext>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -85,7 +87,12 @@ struct PlacesFixture : EventDialogFixture {
         return list;
     }
 
-    LocalHttpServer server { [](const LocalHttpServer::Request& r) {
+    /// A test's own answers; where it gives none, the default ones below.
+    std::function<std::optional<Response>(const LocalHttpServer::Request&)> answer;
+    LocalHttpServer server { [this](const LocalHttpServer::Request& r) {
+        if (answer)
+            if (std::optional<Response> own = answer(r))
+                return *own;
         if (r.url.path().startsWith(QLatin1String("/tiles/")))
             return Response { .contentType = "image/png", .body = tilePng() };
         return Response { .body = LocalHttpServer::photonBody({ { QStringLiteral("Brandenburger Tor"),
@@ -147,6 +154,68 @@ TEST(LocationEditor, APickedCompletionBecomesTheEventsLocation)
         EXPECT_TRUE(r.userAgent.startsWith("Quillora/")) << r.userAgent.constData();
 }
 
+// New completions that arrive while a finger (or the mouse button) is down on the list do not
+// change what the tap picks: the row under the finger when it went down.
+TEST(LocationEditor, ATapPicksTheRowThatWasUnderTheFingerWhenItWentDown)
+{
+    PlacesFixture f;
+    const auto query = [](const LocalHttpServer::Request& r) {
+        return QUrlQuery(r.url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
+    };
+    // The places of "Tore…" come late, with a new first row that pushes the others down.
+    f.answer = [&](const LocalHttpServer::Request& r) -> std::optional<Response> {
+        if (!query(r).startsWith(QLatin1String("Tore")))
+            return std::nullopt;
+        return Response { .body = LocalHttpServer::photonBody({ { QStringLiteral("Toreinfahrt"), QStringLiteral("Hamburg"),
+                                                                  QStringLiteral("Deutschland"), 53.5, 10.0 },
+                              { QStringLiteral("Brandenburger Tor"), QStringLiteral("Berlin"), QStringLiteral("Deutschland"),
+                                  52.5163, 13.3777 },
+                              { QStringLiteral("Tor"), QString(), QString(), 52.5, 13.4 } }),
+            .delayMs = 300 };
+    };
+    f.addEvent();
+    f.showList();
+    f.openEditor();
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    for (const bool touch : { true, false }) {
+        f.openLocationEditor();
+        typeText(f.window.get(), QStringLiteral("Tor"));
+        ASSERT_TRUE(F::waitFor([&] {
+            QQuickItem* r = f.inDialog("completionRow1");
+            return r && r->isVisible() && r->property("title").toString() == QLatin1String("Tor");
+        }));
+        // Another text each time: answers are cached.
+        const QString late = touch ? QStringLiteral("Tore") : QStringLiteral("Toren");
+        const qsizetype asked = f.server.requests.size();
+        typeText(f.window.get(), late.mid(3));
+        ASSERT_TRUE(F::waitFor([&] {
+            return std::any_of(f.server.requests.begin() + asked, f.server.requests.end(),
+                [&](const auto& r) { return query(r) == late; });
+        }));
+        auto* search = qobject_cast<LocationSearchService*>(
+            qmlContext(f.inDialog("locationEditorContent"))->objectForName(QStringLiteral("locationSearch")));
+        ASSERT_TRUE(search);
+        ASSERT_TRUE(search->isBusy());
+        QQuickItem* row = f.inDialog("completionRow1");
+        const QPoint p = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
+        if (touch)
+            QTest::touchEvent(f.window.get(), finger).press(0, p, f.window.get());
+        else
+            QTest::mousePress(f.window.get(), Qt::LeftButton, {}, p);
+        // The late answer comes while the finger is down.
+        EXPECT_TRUE(search->isHeld());
+        ASSERT_TRUE(F::waitFor([&] { return !search->isBusy(); }));
+        EXPECT_EQ(search->completions().size(), 2) << "the list keeps still under the finger";
+        if (touch)
+            QTest::touchEvent(f.window.get(), finger).release(0, p, f.window.get());
+        else
+            QTest::mouseRelease(f.window.get(), Qt::LeftButton, {}, p);
+        ASSERT_TRUE(F::waitFor([&] { return !f.locationEditorOpen(); })) << (touch ? "touch" : "mouse");
+        EXPECT_EQ(f.draft()->property("location").toString(), QStringLiteral("Tor ")) << (touch ? "touch" : "mouse");
+        f.draft()->setProperty("location", QString());
+    }
+}
+
 TEST(LocationEditor, LeavingKeepsTheTextAndAClearedFieldClearsTheLocation)
 {
     PlacesFixture f;
@@ -198,6 +267,9 @@ TEST(EventSummary, ALocationThatGeocodesShowsTheLinkAndTheMapWithItsTiles)
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("geo"), &catcher, "open");
     f.click(map);
+    // The desktop is asked for a maps application without blocking; the address opens after.
+    ASSERT_TRUE(F::waitFor([&] { return !catcher.opened.isEmpty(); }));
+    QTest::qWait(100);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("geo"));
     ASSERT_EQ(catcher.opened.size(), 1);
