@@ -41,7 +41,7 @@ const MeasuredFont& measuredFont(qreal size)
 } // namespace
 
 EventRowItem::EventRowItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : DirectPaintedItem(parent)
 {
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -205,7 +205,7 @@ void EventRowItem::syncMetrics()
 
 void EventRowItem::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    DirectPaintedItem::componentComplete();
     m_complete = true;
     measure();
 }
@@ -346,10 +346,13 @@ void paintBullet(QPainter* painter, const QRect& box, qreal radius, const QColor
 
 void EventRowItem::paint(QPainter* painter)
 {
-    // The picture lands on whole pixels of the window; drawn with the rest of its position,
-    // text and shapes fall on the same pixels as if the window drew them itself.
-    const QPointF scene = mapToScene(QPointF(0, 0));
-    painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
+    // An own picture lands on whole pixels of the window; drawn with the rest of its
+    // position, text and shapes fall on the same pixels as if the window drew them itself
+    // (as it does when the row paints straight onto it).
+    if (!paintsDirectly()) {
+        const QPointF scene = mapToScene(QPointF(0, 0));
+        painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
+    }
 
     if (m_hasMarker && m_contentWidth > 0) {
         // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
@@ -372,14 +375,14 @@ void EventRowItem::paint(QPainter* painter)
 
 void EventRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    DirectPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         layOutText();
 }
 
 void EventRowItem::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    DirectPaintedItem::itemChange(change, value);
     if (change == ItemActiveFocusHasChanged && value.boolValue)
         emit focusShown(this);
 }
