@@ -26,14 +26,16 @@ public:
             window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
         if (!painter || !painter->isActive())
             return;
-        painter->save();
-        // The clip comes in window coordinates: set it before the item's transform.
+        // The part of the window to paint: the item's visible part, empty when the clip of an
+        // item above (a scrolled list) hides it all. It is in window coordinates, so it is set
+        // before the item's transform.
         const QRegion* clip = state->clipRegion();
-        const bool clipped = clip && !clip->isEmpty();
-        if (clipped)
-            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        if (!clip || clip->isEmpty())
+            return;
+        painter->save();
+        painter->setClipRegion(*clip, Qt::ReplaceClip);
         painter->setTransform(matrix()->toTransform());
-        painter->setClipRect(rect(), clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter->setClipRect(rect(), Qt::IntersectClip);
         painter->setOpacity(inheritedOpacity());
         painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         // As QQuickPaintedItem sets up the painter of its own picture.
