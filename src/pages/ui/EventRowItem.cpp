@@ -234,6 +234,13 @@ void EventRowItem::layOutText()
 {
     if (!m_complete)
         return;
+    if (width() <= 0) {
+        // Not given its width yet (a list still being laid out): one line until it is. Laid out
+        // at no width, every character would take a line of its own.
+        m_text.clearLayout();
+        applyLayout(1, 0, m_layout.font().ascent);
+        return;
+    }
     QFont font = m_font;
     font.setStrikeOut(m_isCompleted);
     // The layout's alignment follows the row's direction, not each title's own.
@@ -262,6 +269,11 @@ void EventRowItem::layOutText()
 
     const int lines = qMax(1, m_text.lineCount());
     const qreal ascent = m_text.lineCount() > 0 ? m_text.lineAt(0).ascent() : m_layout.font().ascent;
+    applyLayout(lines, natural, ascent);
+}
+
+void EventRowItem::applyLayout(int lines, qreal natural, qreal ascent)
+{
     setBaselineOffset(m_layout.textTop() + ascent);
     setImplicitHeight(m_layout.rowHeight(lines));
     setImplicitWidth(textX() + natural + rowTrailingPadding());

@@ -131,6 +131,8 @@ protected:
 private:
     void measure();
     void layOutText();
+    /// Takes on the measures of text laid out in `lines` lines, the widest `natural` wide.
+    void applyLayout(int lines, qreal natural, qreal ascent);
     void syncMetrics();
     /// `r`, given from the leading edge, in item coordinates.
     QRectF fromLeading(const QRectF& r) const;
