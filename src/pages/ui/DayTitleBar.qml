@@ -73,9 +73,11 @@ Item {
         outline: bar.todayIsOutline
     }
 
+    // Its outline is the bar's edge; the stroke is centred on it.
     RoundedCornersShape {
         objectName: "titleBarShape"
         anchors.fill: parent
+        anchors.margins: -strokeWidth / 2
         topLeft: 50
         topRight: 50
         bottomLeft: 50

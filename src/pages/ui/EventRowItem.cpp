@@ -41,7 +41,7 @@ const MeasuredFont& measuredFont(qreal size)
 } // namespace
 
 EventRowItem::EventRowItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : DirectPaintedItem(parent)
 {
     setActiveFocusOnTab(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -205,7 +205,7 @@ void EventRowItem::syncMetrics()
 
 void EventRowItem::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    DirectPaintedItem::componentComplete();
     m_complete = true;
     measure();
 }
@@ -234,6 +234,13 @@ void EventRowItem::layOutText()
 {
     if (!m_complete)
         return;
+    if (width() <= 0) {
+        // Not given its width yet (a list still being laid out): one line until it is. Laid out
+        // at no width, every character would take a line of its own.
+        m_text.clearLayout();
+        applyLayout(1, 0, m_layout.font().ascent);
+        return;
+    }
     QFont font = m_font;
     font.setStrikeOut(m_isCompleted);
     // The layout's alignment follows the row's direction, not each title's own.
@@ -262,6 +269,11 @@ void EventRowItem::layOutText()
 
     const int lines = qMax(1, m_text.lineCount());
     const qreal ascent = m_text.lineCount() > 0 ? m_text.lineAt(0).ascent() : m_layout.font().ascent;
+    applyLayout(lines, natural, ascent);
+}
+
+void EventRowItem::applyLayout(int lines, qreal natural, qreal ascent)
+{
     setBaselineOffset(m_layout.textTop() + ascent);
     setImplicitHeight(m_layout.rowHeight(lines));
     setImplicitWidth(textX() + natural + rowTrailingPadding());
@@ -346,10 +358,13 @@ void paintBullet(QPainter* painter, const QRect& box, qreal radius, const QColor
 
 void EventRowItem::paint(QPainter* painter)
 {
-    // The picture lands on whole pixels of the window; drawn with the rest of its position,
-    // text and shapes fall on the same pixels as if the window drew them itself.
-    const QPointF scene = mapToScene(QPointF(0, 0));
-    painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
+    // An own picture lands on whole pixels of the window; drawn with the rest of its
+    // position, text and shapes fall on the same pixels as if the window drew them itself
+    // (as it does when the row paints straight onto it).
+    if (!paintsDirectly()) {
+        const QPointF scene = mapToScene(QPointF(0, 0));
+        painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
+    }
 
     if (m_hasMarker && m_contentWidth > 0) {
         // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
@@ -372,14 +387,14 @@ void EventRowItem::paint(QPainter* painter)
 
 void EventRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    DirectPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width())
         layOutText();
 }
 
 void EventRowItem::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    QQuickPaintedItem::itemChange(change, value);
+    DirectPaintedItem::itemChange(change, value);
     if (change == ItemActiveFocusHasChanged && value.boolValue)
         emit focusShown(this);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "appearance/ui/DirectPaintedItem.h"
 #include "pages/EventListLayout.h"
 
 #include <QColor>
 #include <QFont>
-#include <QQuickPaintedItem>
 #include <QTextLayout>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -22,7 +22,7 @@ class EventListMetrics;
 /// its inputs change, never on each frame. Return, Enter and Space activate it (Space toggles
 /// a task), Up and Down ask to move to the neighbouring row. A tap (mouse or finger) on a
 /// task's lead toggles it; on the text or the free space after it, it activates the row.
-class EventRowItem : public QQuickPaintedItem {
+class EventRowItem : public DirectPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant event READ event WRITE setEvent NOTIFY eventChanged)
@@ -131,6 +131,8 @@ protected:
 private:
     void measure();
     void layOutText();
+    /// Takes on the measures of text laid out in `lines` lines, the widest `natural` wide.
+    void applyLayout(int lines, qreal natural, qreal ascent);
     void syncMetrics();
     /// `r`, given from the leading edge, in item coordinates.
     QRectF fromLeading(const QRectF& r) const;

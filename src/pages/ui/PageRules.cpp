@@ -7,7 +7,6 @@
 #include "pages/DayTitleBarRules.h"
 #include "pages/HeaderImageLayout.h"
 #include "pages/PageBackgroundLayout.h"
-#include "pages/RoundedCorners.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
@@ -33,12 +32,6 @@ int qtAlignment(HeaderImage::Alignment alignment)
 PageRules::PageRules(QObject* parent)
     : QObject(parent)
 {
-}
-
-QString PageRules::roundedCornersPath(qreal width, qreal height, qreal topLeft, qreal topRight, qreal bottomLeft,
-                                      qreal bottomRight) const
-{
-    return RoundedCorners{topLeft, topRight, bottomLeft, bottomRight}.path(width, height).toSvg();
 }
 
 QVariantMap PageRules::headerImageFrame(const QString& themeString, qreal containerWidth,

@@ -18,10 +18,6 @@ class PageRules : public QObject {
 public:
     explicit PageRules(QObject* parent = nullptr);
 
-    /// SVG path data of a `width` × `height` rectangle with four corner radii.
-    Q_INVOKABLE QString roundedCornersPath(qreal width, qreal height, qreal topLeft, qreal topRight,
-                                           qreal bottomLeft, qreal bottomRight) const;
-
     /// The header picture of a theme (by raw value) in a container: a map with
     /// `hasHeaderImage`, `pictureName`, `pictureWidth`, `pictureHeight`, `pictureLeading`,
     /// `pictureTop`, `width`, `height` (see `HeaderImageFrame`) and `alignment` (Qt flags).

@@ -8,7 +8,7 @@
 #include <cmath>
 
 VisualTextLines::VisualTextLines(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : DirectPaintedItem(parent)
 {
     measure();
 }
@@ -60,7 +60,7 @@ QList<qreal> VisualTextLines::lineYs() const
 
 void VisualTextLines::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    DirectPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         if (newGeometry.height() != oldGeometry.height())
             emit linesChanged();

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "appearance/ui/DirectPaintedItem.h"
+
 #include <QColor>
 #include <QFont>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 /// Ruled lines behind a day's event list: over its whole frame, horizontal hairlines
 /// 0.5 points wide in `color`, one under each ruling of the list's rows (at the rows'
 /// baselines), for a list set in `font` with `verticalSpacing` between rows. All lines are
 /// one painted picture: a week shows seven lists of some thirty lines each.
-class VisualTextLines : public QQuickPaintedItem {
+class VisualTextLines : public DirectPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal verticalSpacing READ verticalSpacing WRITE setVerticalSpacing NOTIFY verticalSpacingChanged)

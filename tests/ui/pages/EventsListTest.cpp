@@ -344,6 +344,47 @@ TEST(EventsList, MoreRowsThanFitGrowTheColumnAndScroll)
     ASSERT_TRUE(F::waitFor([&] { return flick->property("contentY").toReal() > 0; }));
 }
 
+TEST(EventsList, RowsScrolledOutOfSightStayHiddenAlsoInALayer)
+{
+    // A turning leaf draws its page through a layer: the rows below a full list's bottom
+    // must stay hidden there as on the still page.
+    for (const bool layered : {false, true}) {
+        SCOPED_TRACE(layered ? "in a layer" : "on the window");
+        F f;
+        f.vdir.addCalendar(QStringLiteral("home"), QStringLiteral("Home"), QStringLiteral("#CC3333"));
+        for (int i = 0; i < 30; ++i) {
+            const QString start = QStringLiteral("20260302T%1").arg(600 + i * 10, 4, 10, QLatin1Char('0')) + "00";
+            f.vdir.addEvent(QStringLiteral("home"), QStringLiteral("e%1").arg(i), QStringLiteral("Item %1").arg(i), start,
+                            start);
+        }
+        ASSERT_TRUE(f.openStore());
+        QQuickItem* page = f.load(QByteArray("import QtQuick\nimport Quillora\nRectangle {\n  color: \"white\"\n"
+                                             "  Item {\n    width: parent.width\n    height: 150\n"
+                                             "    layer.enabled: ")
+                                      + (layered ? "true" : "false")
+                                      + "\n    EventsList { objectName: \"list\"; anchors.fill: parent; "
+                                        "date: new Date(2026, 2, 2) }\n  }\n}\n",
+                                  QSize(390, 300));
+        ASSERT_TRUE(page);
+        QQuickItem* list = F::find(page, QStringLiteral("list"));
+        ASSERT_TRUE(F::waitFor([&] { return F::rows(list).size() == 30; }));
+        const QImage image = f.window->grabWindow();
+        int inkInside = 0;
+        int markedBelow = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int gray = qGray(image.pixel(x, y));
+                if (y < 150 && gray < 100)
+                    ++inkInside;
+                else if (y >= 151 && gray < 250)
+                    ++markedBelow;
+            }
+        }
+        EXPECT_GT(inkInside, 0);
+        EXPECT_EQ(markedBelow, 0);
+    }
+}
+
 TEST(EventsList, KeyboardMovesBetweenRowsAndActivatesThem)
 {
     F f;
