@@ -14,7 +14,9 @@ Item {
     property bool regular: true
     property bool isToday: false
 
-    readonly property int eventCount: events.item ? events.item.count : 0
+    // The events of every day the page shows.
+    property MonthEvents monthEvents
+    readonly property int eventCount: regular ? list.count : dots.count
 
     function openDay() {
         GlobalProperties.selectedDate = cell.date
@@ -65,48 +67,40 @@ Item {
         Accessible.ignored: true
     }
 
-    Loader {
-        id: events
+    // The events: a list on regular layouts, dots on compact ones; the other stays empty
+    // and hidden.
+    MonthDayList {
+        id: list
+        visible: cell.regular
         anchors.top: number.bottom
         anchors.topMargin: 5
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: cell.regular ? 5 : 0
+        anchors.bottomMargin: 5
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: cell.regular ? 5 : 3
-        anchors.rightMargin: anchors.leftMargin
-        sourceComponent: cell.regular ? listComponent : dotsComponent
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        events: cell.regular ? cell.monthEvents : null
+        date: cell.date
+        mirrored: LayoutMirroring.enabled
+        color: ActiveTheme.fontColor
+        lightBackground: ActiveTheme.lightBackground
     }
-    Component {
-        id: listComponent
-        EventsListMonth {
-            date: cell.date
-        }
-    }
-    Component {
-        id: dotsComponent
-        Item {
-            readonly property alias count: dotsModel.count
-            DayEventsModel {
-                id: dotsModel
-                store: EventStoreSingleton
-                date: cell.date
-                followSortSettings: false
-                groupByCalendarColor: true
-                useTime: false
-                eventFilter: GlobalProperties.eventFilter
-                isDemo: GlobalProperties.isDemo
-                isTaskDemo: GlobalProperties.isTaskDemo
-                demoDataHasMarkerColors: GlobalProperties.demoDataHasMarkerColors
-            }
-            MonthViewDots {
-                objectName: "monthViewDots"
-                anchors.fill: parent
-                model: dotsModel
-                isSelectedMonth: cell.isSelectedMonth
-                lightBackground: ActiveTheme.lightBackground
-            }
-        }
+    MonthViewDots {
+        id: dots
+        objectName: "monthViewDots"
+        visible: !cell.regular
+        anchors.top: number.bottom
+        anchors.topMargin: 5
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 3
+        anchors.rightMargin: 3
+        events: cell.regular ? null : cell.monthEvents
+        date: cell.date
+        isSelectedMonth: cell.isSelectedMonth
+        lightBackground: ActiveTheme.lightBackground
     }
 
     Rectangle {
