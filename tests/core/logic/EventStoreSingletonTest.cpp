@@ -285,7 +285,8 @@ TEST_F(EventStoreSingletonTest, ARunOfDaysGivesEachDayWhatItsOwnQueryGives)
             EXPECT_EQ(titles, titlesOn(day, filter)) << qPrintable(day.toString(Qt::ISODate)) << " filter " << filter;
         }
     }
-    EXPECT_EQ(titlesOn(QDate(2024, 10, 27)).size(), 5); // the fixture does reach the clock change
+    // The fixture does reach the clock change: the late shift, the change, the trip and the series.
+    EXPECT_EQ(titlesOn(QDate(2024, 10, 27)).size(), 4);
     EXPECT_TRUE(store->eventsForDays(first.startOfDay(), 0, EventFilter::both, SortOption::startTime,
                                      SortOption::calendar).isEmpty());
 }
