@@ -164,6 +164,8 @@ void MonthDayList::relayout()
         row.top = cell.place(row.lines);
         m_rows.push_back(std::move(row));
     }
+    // An empty cell (or the list of a compact page, which shows dots) paints no picture.
+    setFlag(ItemHasContents, !m_rows.empty());
     update();
     emit rowsLaidOut();
 }

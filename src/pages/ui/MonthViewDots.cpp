@@ -82,6 +82,8 @@ void MonthViewDots::relayout()
     const bool changed = circles.size() != m_circles.size() || count != m_count;
     m_circles = std::move(circles);
     m_count = count;
+    // A day without dots (or the dots of a regular page, which lists) paints no picture.
+    setFlag(ItemHasContents, !m_circles.isEmpty());
     update();
     if (changed)
         emit circlesChanged();
