@@ -35,10 +35,12 @@ Item {
         }
     }
 
+    // The round shapes below are rounded only while shown: a hidden rectangle would still
+    // draw the picture of its corners, and a page has 42 cells.
     Rectangle {
         objectName: "hoverFill"
         anchors.fill: parent
-        radius: 10
+        radius: visible ? 10 : 0
         color: ActiveTheme.dayHeaderBackgroundColor
         visible: hover.hovered
     }
@@ -107,7 +109,7 @@ Item {
         objectName: "todayOutline"
         anchors.fill: parent
         visible: cell.isToday
-        radius: 10
+        radius: visible ? 10 : 0
         color: "transparent"
         border.width: 1
         border.color: ActiveTheme.accentColor
@@ -116,7 +118,7 @@ Item {
 
     FocusRing {
         anchors.margins: 1
-        radius: 10
+        radius: visible ? 10 : 0
     }
 
     HoverHandler {
