@@ -73,6 +73,7 @@ Item {
     // and hidden.
     MonthDayList {
         id: list
+        objectName: "monthDayList"
         visible: cell.regular
         anchors.top: number.bottom
         anchors.topMargin: 5

@@ -13,7 +13,7 @@ Item {
 
     // One query for every day shown; the cells take their rows from it.
     MonthEvents {
-        id: monthEvents
+        id: shownEvents
         store: EventStoreSingleton
         firstDate: table.firstDate
         dayCount: 7 * table.rowCount
@@ -37,7 +37,7 @@ Item {
             date: Dates.plusDays(table.firstDate, 7 * index)
             selectedDate: table.selectedDate
             regular: table.regular
-            monthEvents: monthEvents
+            monthEvents: shownEvents
             closing: table.regular && index === table.rowCount - 1
         }
     }
