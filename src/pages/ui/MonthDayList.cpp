@@ -128,13 +128,7 @@ void MonthDayList::relayout()
     MonthCellRows cell(m_layout, width(), height());
     m_rowWidth = cell.rowWidth();
 
-    // The layout's alignment follows the cell's direction, not each title's own.
-    QTextOption option(m_mirrored ? Qt::AlignRight : Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // As Qt Quick's own text measures, so titles break at the same words.
-    option.setUseDesignMetrics(true);
     const qreal lineWidth = cell.textWidth();
-    const qreal pitch = m_layout.rowPitch();
     for (qsizetype i = 0; i < values.size() && cell.hasRoom(); ++i) {
         const EventRowValues& v = values.at(i);
         Row row;
@@ -144,30 +138,53 @@ void MonthDayList::relayout()
         row.calendarColor = v.calendarColor;
         row.calendarRimColor = v.calendarRimColor;
         row.markerColor = v.markerColor;
-        row.text = std::make_unique<QTextLayout>(v.text);
-        QFont font = m_font;
-        font.setStrikeOut(v.isCompleted);
-        row.text->setFont(font);
-        row.text->setTextOption(option);
-        row.text->setCacheEnabled(true);
-        qreal natural = 0;
-        row.text->beginLayout();
-        for (QTextLine line = row.text->createLine(); line.isValid(); line = row.text->createLine()) {
-            line.setLineWidth(lineWidth);
-            line.setPosition(QPointF(0, line.lineNumber() * pitch));
-            natural = qMax(natural, line.naturalTextWidth());
-        }
-        row.text->endLayout();
-        // Whole pixels, as Qt Quick's own text measures its content.
-        row.contentWidth = qCeil(natural);
-        row.lines = qMax(1, row.text->lineCount());
-        row.top = cell.place(row.lines);
+        row.text = laidOut(v.text, v.isCompleted, lineWidth);
+        row.top = cell.place(row.text->lines);
         m_rows.push_back(std::move(row));
     }
     // An empty cell (or the list of a compact page, which shows dots) paints no picture.
     setFlag(ItemHasContents, !m_rows.empty());
     update();
     emit rowsLaidOut();
+}
+
+std::shared_ptr<const MonthDayList::Text> MonthDayList::laidOut(
+    const QString& text, bool struckOut, qreal lineWidth) const
+{
+    const QString key = QString::number(lineWidth) + QLatin1Char(' ') + QString::number(m_layout.rowPitch())
+        + QLatin1Char(struckOut ? 's' : '-') + QLatin1Char(m_mirrored ? 'm' : '-') + m_font.key()
+        + QLatin1Char('\x1f') + text;
+    if (std::shared_ptr<const Text> shared = m_events->shapedTitle(key))
+        return shared;
+
+    auto laid = std::make_shared<Text>();
+    QTextLayout& layout = laid->layout;
+    layout.setText(text);
+    QFont font = m_font;
+    font.setStrikeOut(struckOut);
+    layout.setFont(font);
+    // The layout's alignment follows the cell's direction, not each title's own.
+    QTextOption option(m_mirrored ? Qt::AlignRight : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As Qt Quick's own text measures, so titles break at the same words.
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const qreal pitch = m_layout.rowPitch();
+    qreal natural = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, line.lineNumber() * pitch));
+        natural = qMax(natural, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // Whole pixels, as Qt Quick's own text measures its content.
+    laid->contentWidth = qCeil(natural);
+    laid->lines = qMax(1, layout.lineCount());
+
+    m_events->keepShapedTitle(key, laid);
+    return laid;
 }
 
 QRectF MonthDayList::fromLeading(const QRectF& r, qreal rowWidth) const
@@ -193,9 +210,9 @@ void MonthDayList::paint(QPainter* painter)
 
 void MonthDayList::paintRow(QPainter* painter, const Row& row) const
 {
-    if (row.hasMarker && row.contentWidth > 0) {
+    if (row.hasMarker && row.text->contentWidth > 0) {
         // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
-        const QSizeF size(row.contentWidth, m_layout.textHeight(row.lines));
+        const QSizeF size(row.text->contentWidth, m_layout.textHeight(row.text->lines));
         const QRectF band = fromLeading(QRectF(QPointF(m_layout.textX(), m_layout.textTop()), size), m_rowWidth);
         painter->fillRect(QRectF(band.topLeft(), QRectF(QPointF(), size).toAlignedRect().size()), row.markerColor);
     }
@@ -211,7 +228,7 @@ void MonthDayList::paintRow(QPainter* painter, const Row& row) const
     }
     painter->setPen(m_color);
     const qreal x = m_mirrored ? m_layout.rowTrailingPadding() : m_layout.textX();
-    row.text->draw(painter, QPointF(x, m_layout.textTop()));
+    row.text->layout.draw(painter, QPointF(x, m_layout.textTop()));
 }
 
 void MonthDayList::paintCheckbox(QPainter* painter, const QRectF& box, const Row& row) const

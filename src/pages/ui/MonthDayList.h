@@ -70,21 +70,22 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    using Text = MonthEvents::ShapedTitle;
+
     /// One row the cell has room for, laid out.
     struct Row {
         qreal top = 0;
-        int lines = 1;
-        qreal contentWidth = 0;
         bool isTask = false;
         bool isCompleted = false;
         bool hasMarker = false;
         QColor calendarColor;
         QColor calendarRimColor;
         QColor markerColor;
-        std::unique_ptr<QTextLayout> text;
+        std::shared_ptr<const Text> text;
     };
 
     void relayout();
+    std::shared_ptr<const Text> laidOut(const QString& text, bool struckOut, qreal lineWidth) const;
     void paintRow(QPainter* painter, const Row& row) const;
     void paintCheckbox(QPainter* painter, const QRectF& box, const Row& row) const;
     QRectF fromLeading(const QRectF& r, qreal rowWidth) const;

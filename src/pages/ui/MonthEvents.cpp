@@ -126,3 +126,11 @@ int MonthEvents::countOn(const QDateTime& day) const
 {
     return int(m_controller.rows(m_controller.dayIndex(day)).size());
 }
+
+void MonthEvents::keepShapedTitle(const QString& key, std::shared_ptr<const ShapedTitle> title) const
+{
+    // A bound for a page whose titles keep changing.
+    if (m_shapedTitles.size() >= 512)
+        m_shapedTitles.clear();
+    m_shapedTitles.insert(key, std::move(title));
+}

@@ -4,10 +4,13 @@
 #include "pages/MonthEventsController.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QTextLayout>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 class EventStoreSingleton;
 
@@ -64,6 +67,18 @@ public:
     /// How many rows `day` has.
     int countOn(const QDateTime& day) const;
 
+    /// A title laid out for a cell's list.
+    struct ShapedTitle {
+        QTextLayout layout;
+        int lines = 1;
+        qreal contentWidth = 0;
+    };
+    /// Shaping a title is most of a list cell's work, and a month repeats titles (a daily
+    /// stand-up, the gym): the cells of the page share each title laid out, under a key that
+    /// names the text, the width and the font.
+    std::shared_ptr<const ShapedTitle> shapedTitle(const QString& key) const { return m_shapedTitles.value(key); }
+    void keepShapedTitle(const QString& key, std::shared_ptr<const ShapedTitle> title) const;
+
 signals:
     void inputsChanged();
     /// The rows of some day, or what they show, changed.
@@ -78,4 +93,5 @@ private:
     // Worked out on first request, per day; dropped when the rows or the look change.
     mutable QList<QList<EventRowValues>> m_values;
     mutable QList<bool> m_valuesMade;
+    mutable QHash<QString, std::shared_ptr<const ShapedTitle>> m_shapedTitles;
 };
