@@ -199,12 +199,26 @@ void MonthDayList::paint(QPainter* painter)
     // The picture lands on whole pixels of the window; drawn with the rest of its position,
     // text and shapes fall on the same pixels as if the window drew them itself.
     const QPointF scene = mapToScene(QPointF(0, 0));
-    painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
+    const QPointF rest(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
     for (const Row& row : m_rows) {
+        const QPointF at(MonthCellRows::rowX, row.top);
+        // A row's band, bullet and text end where a picture of the row alone would: on the
+        // whole pixels from its rounded position, as tall as the row. The check box is no
+        // part of that picture.
+        const QPointF rowScene = scene + at;
+        const QRect rowPixels(QPoint(qRound(rowScene.x()) - qRound(scene.x()), qRound(rowScene.y()) - qRound(scene.y())),
+            QSize(qRound(m_rowWidth), qRound(m_layout.rowHeight(row.text->lines))));
         painter->save();
-        painter->translate(MonthCellRows::rowX, row.top);
+        painter->setClipRect(rowPixels, Qt::IntersectClip);
+        painter->translate(rest + at);
         paintRow(painter, row);
         painter->restore();
+        if (row.isTask) {
+            painter->save();
+            painter->translate(rest + at);
+            paintCheckbox(painter, fromLeading(m_layout.checkboxRect(), m_rowWidth), row);
+            painter->restore();
+        }
     }
 }
 
@@ -216,9 +230,7 @@ void MonthDayList::paintRow(QPainter* painter, const Row& row) const
         const QRectF band = fromLeading(QRectF(QPointF(m_layout.textX(), m_layout.textTop()), size), m_rowWidth);
         painter->fillRect(QRectF(band.topLeft(), QRectF(QPointF(), size).toAlignedRect().size()), row.markerColor);
     }
-    if (row.isTask) {
-        paintCheckbox(painter, fromLeading(m_layout.checkboxRect(), m_rowWidth), row);
-    } else {
+    if (!row.isTask) {
         const QRectF dot = fromLeading(m_layout.bulletDotRect(), m_rowWidth);
         painter->save();
         painter->translate(dot.topLeft());

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "MonthEvents.h"
 #include "pages/EventListLayout.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QTextLayout>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
-
-#include "MonthEvents.h"
 
 /// The events of a regular month cell in small type, as one painted picture: for each row
 /// the marker band, the bullet in the calendar colour or a task's round check box, and the

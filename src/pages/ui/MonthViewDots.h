@@ -1,13 +1,13 @@
 #pragma once
 
+#include "MonthEvents.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
-
-#include "MonthEvents.h"
 
 /// One dot of a compact month cell: its square and the colour of its event's calendar.
 struct CircleData {
