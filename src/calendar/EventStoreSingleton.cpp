@@ -2,6 +2,7 @@
 
 #include "calendar/EventOrder.h"
 #include "calendar/EventTags.h"
+#include "calendar/Recurrence.h"
 #include "settings/Settings.h"
 #include "util/DateUtils.h"
 
@@ -163,6 +164,25 @@ QHash<QString, QList<CalendarPtr>> EventStoreSingleton::groupBySource(const QLis
     return groups;
 }
 
+namespace {
+
+bool shownWith(const EventPtr& e, EventFilter::Value filter)
+{
+    if (!e || !e->title)
+        return false;
+    switch (filter) {
+    case EventFilter::events:
+        return !EventTags::isTask(*e);
+    case EventFilter::tasks:
+        return EventTags::isTask(*e);
+    case EventFilter::both:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
 QList<EventPtr> EventStoreSingleton::eventsForDay(const QDateTime& day, EventFilter::Value filter,
                                                   SortOption::Value primary, SortOption::Value secondary) const
 {
@@ -173,19 +193,43 @@ QList<EventPtr> EventStoreSingleton::eventsForDay(const QDateTime& day, EventFil
     if (calendars.isEmpty())
         return {};
     QList<EventPtr> events = m_store->events(start, end, calendars);
-    events.removeIf([filter](const EventPtr& e) {
-        if (!e || !e->title)
-            return true;
-        switch (filter) {
-        case EventFilter::events:
-            return EventTags::isTask(*e);
-        case EventFilter::tasks:
-            return !EventTags::isTask(*e);
-        case EventFilter::both:
-            break;
-        }
-        return false;
-    });
+    events.removeIf([filter](const EventPtr& e) { return !shownWith(e, filter); });
     EventOrder::sortEvents(events, start, end, primary, secondary);
     return events;
+}
+
+QList<QList<EventPtr>> EventStoreSingleton::eventsForDays(const QDateTime& firstDay, int dayCount,
+    EventFilter::Value filter, SortOption::Value primary, SortOption::Value secondary) const
+{
+    QList<QList<EventPtr>> days(qMax(0, dayCount));
+    if (days.isEmpty() || !firstDay.isValid())
+        return days;
+    QList<QDateTime> bounds;
+    bounds.reserve(dayCount + 1);
+    bounds.append(DateUtils::startOfDay(firstDay));
+    for (int i = 1; i <= dayCount; ++i)
+        bounds.append(DateUtils::plusDays(bounds.first(), i));
+    const QList<CalendarPtr> calendars = selectedCalendars();
+    if (calendars.isEmpty())
+        return days;
+    const QList<EventPtr> events = m_store->events(bounds.first(), bounds.last(), calendars);
+    QList<qint64> edges;
+    edges.reserve(bounds.size());
+    for (const QDateTime& b : std::as_const(bounds))
+        edges.append(b.toSecsSinceEpoch());
+    for (const EventPtr& e : events) {
+        if (!shownWith(e, filter))
+            continue;
+        // The store's own overlap rule, on the event's span; an all-day event ends on the
+        // last second of its last day.
+        const qint64 s = e->startDate.toSecsSinceEpoch();
+        const qint64 end = e->endDate.toSecsSinceEpoch() + (e->isAllDay ? 1 : 0);
+        const auto first = std::upper_bound(edges.cbegin(), edges.cend() - 1, s);
+        int day = qMax(0, int(first - edges.cbegin()) - 1);
+        for (; day < dayCount && Recurrence::overlaps(s, end, edges.at(day), edges.at(day + 1)); ++day)
+            days[day].append(e);
+    }
+    for (int i = 0; i < dayCount; ++i)
+        EventOrder::sortEvents(days[i], bounds.at(i), bounds.at(i + 1), primary, secondary);
+    return days;
 }

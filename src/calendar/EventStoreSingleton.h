@@ -69,6 +69,11 @@ public:
     /// without untitled events, ordered by `primary`, `secondary`, then title.
     QList<EventPtr> eventsForDay(const QDateTime& day, EventFilter::Value filter, SortOption::Value primary,
                                  SortOption::Value secondary) const;
+    /// The events of `dayCount` local days from the day of `firstDay`, one list per day, each
+    /// as `eventsForDay` gives it, from one store query for the whole run. An event spanning
+    /// several days is listed (shared) on each.
+    QList<QList<EventPtr>> eventsForDays(const QDateTime& firstDay, int dayCount, EventFilter::Value filter,
+                                         SortOption::Value primary, SortOption::Value secondary) const;
 
     /// The vdir roots the store is given: the "vdirRoots" setting, then this run's roots.
     QStringList effectiveVdirRoots() const;

@@ -126,22 +126,28 @@ void DayEventsController::rebuildRows()
         source = &m_demoEvents;
     }
 
-    m_rows.clear();
-    m_rows.reserve(source->size());
-    for (const EventPtr& e : *source) {
-        if (m_filter == EventFilter::both || EventTags::isTask(*e) == (m_filter == EventFilter::tasks))
-            m_rows.append(e);
+    m_rows = shownRows(*source, m_filter, m_groupByColor);
+    emit rowsChanged();
+}
+
+QList<EventPtr> DayEventsController::shownRows(const QList<EventPtr>& source, EventFilter::Value filter, bool groupByColor)
+{
+    QList<EventPtr> rows;
+    rows.reserve(source.size());
+    for (const EventPtr& e : source) {
+        if (filter == EventFilter::both || EventTags::isTask(*e) == (filter == EventFilter::tasks))
+            rows.append(e);
     }
-    if (m_groupByColor) {
+    if (groupByColor) {
         // Any order of the colour groups will do; within a group the day's order stays.
         const auto colorKey = [](const EventPtr& e) {
             const Rgba c = e->calendar ? e->calendar->color : Rgba{1, 0, 0, 1}; // shown red
             return std::tuple(c.r, c.g, c.b, c.a);
         };
-        std::stable_sort(m_rows.begin(), m_rows.end(),
+        std::stable_sort(rows.begin(), rows.end(),
             [&](const EventPtr& a, const EventPtr& b) { return colorKey(a) < colorKey(b); });
     }
-    emit rowsChanged();
+    return rows;
 }
 
 bool DayEventsController::toggleTask(int row)

@@ -54,6 +54,9 @@ public:
     /// limited by the filter.
     const QList<EventPtr>& rows() const { return m_rows; }
 
+    /// The rows `source` gives under `filter`, regrouped by calendar colour when `groupByColor`.
+    static QList<EventPtr> shownRows(const QList<EventPtr>& source, EventFilter::Value filter, bool groupByColor);
+
     /// Completes or reopens the task in `row` at once and saves it on the next turn of the
     /// event loop (demo tasks are never saved). False when the row is not a task.
     bool toggleTask(int row);

@@ -14,7 +14,9 @@ Item {
     property bool regular: true
     property bool isToday: false
 
-    readonly property int eventCount: events.item ? events.item.count : 0
+    // The events of every day the page shows.
+    property MonthEvents monthEvents
+    readonly property int eventCount: regular ? list.count : dots.count
 
     function openDay() {
         GlobalProperties.selectedDate = cell.date
@@ -33,10 +35,12 @@ Item {
         }
     }
 
+    // The round shapes below are rounded only while shown: a hidden rectangle would still
+    // draw the picture of its corners, and a page has 42 cells.
     Rectangle {
         objectName: "hoverFill"
         anchors.fill: parent
-        radius: 10
+        radius: visible ? 10 : 0
         color: ActiveTheme.dayHeaderBackgroundColor
         visible: hover.hovered
     }
@@ -65,55 +69,48 @@ Item {
         Accessible.ignored: true
     }
 
-    Loader {
-        id: events
+    // The events: a list on regular layouts, dots on compact ones; the other stays empty
+    // and hidden.
+    MonthDayList {
+        id: list
+        objectName: "monthDayList"
+        visible: cell.regular
         anchors.top: number.bottom
         anchors.topMargin: 5
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: cell.regular ? 5 : 0
+        anchors.bottomMargin: 5
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: cell.regular ? 5 : 3
-        anchors.rightMargin: anchors.leftMargin
-        sourceComponent: cell.regular ? listComponent : dotsComponent
+        anchors.leftMargin: 5
+        anchors.rightMargin: 5
+        events: cell.regular ? cell.monthEvents : null
+        date: cell.date
+        mirrored: LayoutMirroring.enabled
+        color: ActiveTheme.fontColor
+        lightBackground: ActiveTheme.lightBackground
     }
-    Component {
-        id: listComponent
-        EventsListMonth {
-            date: cell.date
-        }
-    }
-    Component {
-        id: dotsComponent
-        Item {
-            readonly property alias count: dotsModel.count
-            DayEventsModel {
-                id: dotsModel
-                store: EventStoreSingleton
-                date: cell.date
-                followSortSettings: false
-                groupByCalendarColor: true
-                useTime: false
-                eventFilter: GlobalProperties.eventFilter
-                isDemo: GlobalProperties.isDemo
-                isTaskDemo: GlobalProperties.isTaskDemo
-                demoDataHasMarkerColors: GlobalProperties.demoDataHasMarkerColors
-            }
-            MonthViewDots {
-                objectName: "monthViewDots"
-                anchors.fill: parent
-                model: dotsModel
-                isSelectedMonth: cell.isSelectedMonth
-                lightBackground: ActiveTheme.lightBackground
-            }
-        }
+    MonthViewDots {
+        id: dots
+        objectName: "monthViewDots"
+        visible: !cell.regular
+        anchors.top: number.bottom
+        anchors.topMargin: 5
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 3
+        anchors.rightMargin: 3
+        events: cell.regular ? null : cell.monthEvents
+        date: cell.date
+        isSelectedMonth: cell.isSelectedMonth
+        lightBackground: ActiveTheme.lightBackground
     }
 
     Rectangle {
         objectName: "todayOutline"
         anchors.fill: parent
         visible: cell.isToday
-        radius: 10
+        radius: visible ? 10 : 0
         color: "transparent"
         border.width: 1
         border.color: ActiveTheme.accentColor
@@ -122,7 +119,7 @@ Item {
 
     FocusRing {
         anchors.margins: 1
-        radius: 10
+        radius: visible ? 10 : 0
     }
 
     HoverHandler {

@@ -10,6 +10,7 @@ Item {
     property date selectedDate
     property bool regular: true
     property bool closing: false
+    property MonthEvents monthEvents
 
     readonly property real lineHeight: 0.5
     readonly property real cellHeight: height - lineHeight - (closing ? lineHeight : 0)
@@ -35,6 +36,7 @@ Item {
             isSelectedMonth: Dates.month(day) === Dates.month(row.selectedDate)
             lastColumn: index === (row.LayoutMirroring.enabled ? 0 : 6)
             regular: row.regular
+            monthEvents: row.monthEvents
             isToday: {
                 void Dates.today // evaluated again when the day changes
                 return PageGrids.monthCellIsToday(day, row.selectedDate, GlobalProperties.isDemo)

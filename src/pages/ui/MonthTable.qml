@@ -11,6 +11,21 @@ Item {
     property int rowCount: 6
     property bool regular: true
 
+    // One query for every day shown; the cells take their rows from it.
+    MonthEvents {
+        id: shownEvents
+        store: EventStoreSingleton
+        firstDate: table.firstDate
+        dayCount: 7 * table.rowCount
+        // The dots stand together by colour; the lists keep the day's order.
+        groupByCalendarColor: !table.regular
+        eventFilter: GlobalProperties.eventFilter
+        isDemo: GlobalProperties.isDemo
+        isTaskDemo: GlobalProperties.isTaskDemo
+        demoDataHasMarkerColors: GlobalProperties.demoDataHasMarkerColors
+        darkAppearance: ActiveTheme.darkAppearance
+    }
+
     Repeater {
         model: table.rowCount
         delegate: MonthRow {
@@ -22,6 +37,7 @@ Item {
             date: Dates.plusDays(table.firstDate, 7 * index)
             selectedDate: table.selectedDate
             regular: table.regular
+            monthEvents: shownEvents
             closing: table.regular && index === table.rowCount - 1
         }
     }

@@ -1,7 +1,6 @@
 #include "MonthViewDots.h"
 
-#include "DayEventsModel.h"
-#include "calendar/EventStoreSingleton.h"
+#include "MonthEvents.h"
 #include "pages/MonthGrid.h"
 
 #include <QPainter>
@@ -12,24 +11,27 @@ MonthViewDots::MonthViewDots(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void MonthViewDots::setModel(DayEventsModel* model)
+void MonthViewDots::setEvents(MonthEvents* events)
 {
-    if (model == m_model)
+    if (events == m_events)
         return;
-    for (const QMetaObject::Connection& c : std::as_const(m_connections))
-        disconnect(c);
-    m_connections.clear();
-    m_model = model;
-    if (model) {
-        // Any change of the rows or of what they show places the dots again.
-        m_connections << connect(model, &QAbstractItemModel::modelReset, this, &MonthViewDots::relayout);
-        m_connections << connect(model, &QAbstractItemModel::layoutChanged, this, &MonthViewDots::relayout);
-        m_connections << connect(model, &QAbstractItemModel::rowsInserted, this, &MonthViewDots::relayout);
-        m_connections << connect(model, &QAbstractItemModel::rowsRemoved, this, &MonthViewDots::relayout);
-        m_connections << connect(model, &QAbstractItemModel::dataChanged, this, &MonthViewDots::relayout);
-    }
+    if (m_events)
+        disconnect(m_events, nullptr, this, nullptr);
+    m_events = events;
+    // Any change of the rows or of what they show places the dots again.
+    if (events)
+        connect(events, &MonthEvents::rowsChanged, this, &MonthViewDots::relayout);
     relayout();
-    emit modelChanged();
+    emit inputsChanged();
+}
+
+void MonthViewDots::setDate(const QDateTime& date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    relayout();
+    emit inputsChanged();
 }
 
 void MonthViewDots::setIsSelectedMonth(bool on)
@@ -57,22 +59,33 @@ void MonthViewDots::geometryChange(const QRectF& newGeometry, const QRectF& oldG
         relayout();
 }
 
+void MonthViewDots::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    relayout();
+}
+
 void MonthViewDots::relayout()
 {
+    if (!isComponentComplete())
+        return;
     QList<CircleData> circles;
-    const int count = m_model ? m_model->rowCount() : 0;
+    static const QList<EventRowValues> none;
+    const QList<EventRowValues>& rows = m_events ? m_events->rowsOn(m_date) : none;
+    const int count = int(rows.size());
     if (count > 0) {
         const QList<MonthGrid::Dot> dots = MonthGrid::dotPlacement(width(), height(), count);
         circles.reserve(dots.size());
-        for (const MonthGrid::Dot& d : dots) {
-            const QColor color = m_model->data(m_model->index(d.index), DayEventsModel::CalendarColorRole).value<QColor>();
-            circles.append({d.x, d.y, d.size, d.size, color, QString::number(d.index)});
-        }
+        for (const MonthGrid::Dot& d : dots)
+            circles.append({d.x, d.y, d.size, d.size, rows.at(d.index).calendarColor, QString::number(d.index)});
     }
-    const bool countChanged = circles.size() != m_circles.size();
+    const bool changed = circles.size() != m_circles.size() || count != m_count;
     m_circles = std::move(circles);
+    m_count = count;
+    // A day without dots (or the dots of a regular page, which lists) paints no picture.
+    setFlag(ItemHasContents, !m_circles.isEmpty());
     update();
-    if (countChanged)
+    if (changed)
         emit circlesChanged();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "MonthEvents.h"
+
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
-
-class DayEventsModel;
 
 /// One dot of a compact month cell: its square and the colour of its event's calendar.
 struct CircleData {
@@ -18,7 +19,8 @@ struct CircleData {
     QString id;
 };
 
-/// The events of a compact month cell as dots, one per row of `model`, in the rows' order:
+/// The events of a compact month cell as dots, one per event of `date` in `events` (grouped
+/// by calendar colour), in that order:
 /// sized and placed by `MonthGrid::dotPlacement` for the item's size, each filled with its
 /// calendar colour and rimmed with that colour multiplied by a contrast colour (gray on a
 /// light background, else white); faded for days outside the month shown. All dots are one
@@ -26,10 +28,12 @@ struct CircleData {
 class MonthViewDots : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DayEventsModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(MonthEvents* events READ events WRITE setEvents NOTIFY inputsChanged)
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY inputsChanged)
     Q_PROPERTY(bool isSelectedMonth READ isSelectedMonth WRITE setIsSelectedMonth NOTIFY isSelectedMonthChanged)
     Q_PROPERTY(bool lightBackground READ lightBackground WRITE setLightBackground NOTIFY lightBackgroundChanged)
-    /// How many dots are drawn (rows beyond the cell are not).
+    /// How many events the day has, and how many dots are drawn (rows beyond the cell are not).
+    Q_PROPERTY(int count READ count NOTIFY circlesChanged)
     Q_PROPERTY(int dotCount READ dotCount NOTIFY circlesChanged)
 
 public:
@@ -37,29 +41,34 @@ public:
 
     void paint(QPainter* painter) override;
 
-    DayEventsModel* model() const { return m_model; }
-    void setModel(DayEventsModel* model);
+    MonthEvents* events() const { return m_events; }
+    void setEvents(MonthEvents* events);
+    QDateTime date() const { return m_date; }
+    void setDate(const QDateTime& date);
     bool isSelectedMonth() const { return m_isSelectedMonth; }
     void setIsSelectedMonth(bool on);
     bool lightBackground() const { return m_light; }
     void setLightBackground(bool on);
+    int count() const { return m_count; }
     int dotCount() const { return int(m_circles.size()); }
     const QList<CircleData>& circles() const { return m_circles; }
 
 signals:
-    void modelChanged();
+    void inputsChanged();
     void isSelectedMonthChanged();
     void lightBackgroundChanged();
     void circlesChanged();
 
 protected:
+    void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void relayout();
 
-    QPointer<DayEventsModel> m_model;
-    QList<QMetaObject::Connection> m_connections;
+    QPointer<MonthEvents> m_events;
+    QDateTime m_date;
+    int m_count = 0;
     bool m_isSelectedMonth = true;
     bool m_light = true;
     QList<CircleData> m_circles;

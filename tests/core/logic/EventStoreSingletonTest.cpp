@@ -248,4 +248,47 @@ TEST_F(EventStoreSingletonTest, ToggledTaskIsSavedOnTheNextTurn)
     EXPECT_TRUE(EventTags::isCompleted(*again.constFirst()));
 }
 
+TEST_F(EventStoreSingletonTest, ARunOfDaysGivesEachDayWhatItsOwnQueryGives)
+{
+    addStandardCalendars();
+    // Around the clock change of 27 October 2024 (25 hours in Berlin): events crossing
+    // midnight, starting before the run, all-day spans, instants on a day's first second,
+    // a daily series, an untitled event and tasks.
+    addEvent("work", "before", "From before", "20241024T200000", "20241026T010000");
+    addEvent("work", "late", "Late shift", "20241026T220000", "20241027T020000");
+    addEvent("work", "clock", "Clock change", "20241027T020000", "20241027T033000");
+    addEvent("home", "trip", "Trip", "20241027", "20241030");
+    addEvent("home", "instant", "Midnight", "20241028T000000", "20241028T000000");
+    addEvent("home", "untitled", QString(), "20241028T100000", "20241028T110000");
+    addEvent("home", "milk", "Buy milk", "20241028T080000", "20241028T081500", QStringLiteral("@task:unfinished\n"));
+    addEvent("work", "bins", "Bins out", "20241029T190000", "20241029T191500", QStringLiteral("@task:completed\n"));
+    addEvent("work", "last", "Last day", "20241031T233000", "20241101T003000");
+    writeFile(root + QStringLiteral("/work/daily.ics"),
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quillora tests//EN\r\nBEGIN:VEVENT\r\nUID:daily\r\n"
+        "DTSTAMP:20240101T000000Z\r\nDTSTART;TZID=Europe/Berlin:20241025T073000\r\n"
+        "DTEND;TZID=Europe/Berlin:20241025T080000\r\nRRULE:FREQ=DAILY;COUNT=5\r\nSUMMARY:Daily\r\n"
+        "END:VEVENT\r\nEND:VCALENDAR\r\n");
+    OPEN_OR_FAIL();
+
+    const QDate first(2024, 10, 25);
+    constexpr int days = 7;
+    for (EventFilter::Value filter : {EventFilter::both, EventFilter::events, EventFilter::tasks}) {
+        // From the middle of the first day: the run still starts at its midnight.
+        const QList<QList<EventPtr>> run = store->eventsForDays(
+            QDateTime(first, QTime(15, 0)), days, filter, SortOption::startTime, SortOption::calendar);
+        ASSERT_EQ(run.size(), days);
+        for (int i = 0; i < days; ++i) {
+            const QDate day = first.addDays(i);
+            QStringList titles;
+            for (const EventPtr& e : run.at(i))
+                titles << *e->title;
+            EXPECT_EQ(titles, titlesOn(day, filter)) << qPrintable(day.toString(Qt::ISODate)) << " filter " << filter;
+        }
+    }
+    // The fixture does reach the clock change: the late shift, the change, the trip and the series.
+    EXPECT_EQ(titlesOn(QDate(2024, 10, 27)).size(), 4);
+    EXPECT_TRUE(store->eventsForDays(first.startOfDay(), 0, EventFilter::both, SortOption::startTime,
+                                     SortOption::calendar).isEmpty());
+}
+
 } // namespace

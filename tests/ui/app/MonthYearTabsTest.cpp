@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 #include "TestEnvironment.h"
 #include "VdirFixture.h"
+#include "calendar/EventStoreSingleton.h"
 #include "pages/PagerRules.h"
 #include "settings/GlobalProperties.h"
 #include "settings/Settings.h"
@@ -121,6 +122,36 @@ TEST(MonthYearTabs, ACompactMonthDayShowsADotPerEventOfTheFilter)
     // Today wears the outline; a day of the month before does not, nor is it drawn as today.
     EXPECT_TRUE(t.app->item("monthDay_2026-12-14")->property("isToday").toBool());
     EXPECT_FALSE(t.app->item("monthDay_2026-11-30")->property("isToday").toBool());
+}
+
+TEST(MonthYearTabs, ARegularMonthDayListsItsEventsAndFollowsTheFilterAndTheStore)
+{
+    Tabs t(TabEnum::monthView, QSize(1366, 1024));
+    QQuickItem* cell = t.waitForItem(QStringLiteral("monthDay_2026-12-17"));
+    ASSERT_TRUE(cell);
+    auto* list = cell->findChild<QQuickItem*>(QStringLiteral("monthDayList"));
+    ASSERT_TRUE(list);
+    const auto shows = [&](int events) {
+        return QTest::qWaitFor([&] {
+            return list->property("count").toInt() == events && list->property("drawnCount").toInt() == events
+                && cell->property("eventCount").toInt() == events;
+        });
+    };
+    EXPECT_TRUE(shows(3));
+    t.global()->setEventFilter(EventFilter::tasks);
+    EXPECT_TRUE(shows(1));
+    t.global()->setEventFilter(EventFilter::both);
+    EXPECT_TRUE(shows(3));
+
+    // An event written by another program appears once the store has looked again, on
+    // its own day only.
+    VdirFixture vdir(t.env.dataHome() + QStringLiteral("/quillora/calendars"));
+    vdir.addEvent(QStringLiteral("home"), QStringLiteral("d"), QStringLiteral("Dentist"),
+        QStringLiteral("20261217T150000"), QStringLiteral("20261217T160000"));
+    t.app->context.eventStore()->eventStore()->refreshSourcesIfNecessary();
+    EXPECT_TRUE(shows(4));
+    EXPECT_EQ(t.app->item("monthDay_2026-12-16")->findChild<QQuickItem*>(QStringLiteral("monthDayList"))
+                  ->property("count").toInt(), 0);
 }
 
 TEST(MonthYearTabs, ATapOnAYearMonthOpensItOnTheMonthTab)
