@@ -215,31 +215,9 @@ void EventRowItem::layOutText()
         applyLayout(1, 0, m_layout.font().ascent);
         return;
     }
-    QFont font = m_font;
-    font.setStrikeOut(m_isCompleted);
-    // The layout's alignment follows the row's direction, not each title's own.
-    QTextOption option(m_mirrored ? Qt::AlignRight : Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // As Qt Quick's own text measures, so titles break at the same words.
-    option.setUseDesignMetrics(true);
-    m_text.clearLayout();
-    m_text.setFont(font);
-    m_text.setText(m_rowText);
-    m_text.setTextOption(option);
-
-    // Every line takes one ruling, whatever its own height.
     const qreal lineWidth = qMax<qreal>(0, width() - textX() - rowTrailingPadding());
-    const qreal pitch = m_layout.rowPitch();
-    qreal natural = 0;
-    m_text.beginLayout();
-    for (QTextLine line = m_text.createLine(); line.isValid(); line = m_text.createLine()) {
-        line.setLineWidth(lineWidth);
-        line.setPosition(QPointF(0, line.lineNumber() * pitch));
-        natural = qMax(natural, line.naturalTextWidth());
-    }
-    m_text.endLayout();
-    // Whole pixels, as Qt Quick's own text measures its content.
-    natural = qCeil(natural);
+    const qreal natural = EventRowPainting::layOutRowText(m_text, m_rowText, m_font, m_isCompleted, m_mirrored,
+        lineWidth, m_layout.rowPitch());
 
     const int lines = qMax(1, m_text.lineCount());
     const qreal ascent = m_text.lineCount() > 0 ? m_text.lineAt(0).ascent() : m_layout.font().ascent;
@@ -260,15 +238,6 @@ void EventRowItem::applyLayout(int lines, qreal natural, qreal ascent)
     update();
 }
 
-QRectF EventRowItem::fromLeading(const QRectF& r) const
-{
-    if (!m_mirrored)
-        return r;
-    return QRectF(width() - r.right(), r.y(), r.width(), r.height());
-}
-
-using EventRowPainting::paintBullet;
-
 void EventRowItem::paint(QPainter* painter)
 {
     // An own picture lands on whole pixels of the window; drawn with the rest of its
@@ -279,23 +248,9 @@ void EventRowItem::paint(QPainter* painter)
         painter->translate(scene.x() - qRound(scene.x()), scene.y() - qRound(scene.y()));
     }
 
-    if (m_hasMarker && m_contentWidth > 0) {
-        // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
-        const QSizeF size(m_contentWidth, m_layout.textHeight(m_lineCount));
-        const QRectF band = fromLeading(QRectF(QPointF(textX(), m_layout.textTop()), size));
-        painter->fillRect(QRectF(band.topLeft(), QRectF(QPointF(), size).toAlignedRect().size()), m_markerColor);
-    }
-    if (!m_isTask) {
-        const QRectF dot = fromLeading(m_layout.bulletDotRect());
-        painter->save();
-        painter->translate(dot.topLeft());
-        paintBullet(painter, QRectF(QPointF(0, 0), dot.size()).toAlignedRect(), dot.width() / 2, m_calendarColor,
-            m_calendarRimColor);
-        painter->restore();
-    }
-    painter->setPen(m_color);
-    const qreal x = m_mirrored ? rowTrailingPadding() : textX();
-    m_text.draw(painter, QPointF(x, m_layout.textTop()));
+    EventRowPainting::paintRowBody(painter,
+        {m_layout, m_text, width(), m_mirrored, m_lineCount, m_contentWidth, m_isTask, m_hasMarker, m_markerColor,
+            m_calendarColor, m_calendarRimColor, m_color});
 }
 
 void EventRowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -135,7 +135,6 @@ private:
     void applyLayout(int lines, qreal natural, qreal ascent);
     void syncMetrics();
     /// `r`, given from the leading edge, in item coordinates.
-    QRectF fromLeading(const QRectF& r) const;
     void tap(qreal x);
 
     QVariant m_event;

@@ -85,4 +85,55 @@ void paintBullet(QPainter* painter, const QRect& box, qreal radius, const QColor
     painter->drawImage(QPoint(box.right() + 1 - r, box.bottom() + 1 - r), corners, QRect(r, r, r, r));
 }
 
+qreal layOutRowText(QTextLayout& layout, const QString& text, QFont font, bool struckOut, bool mirrored,
+    qreal lineWidth, qreal pitch)
+{
+    font.setStrikeOut(struckOut);
+    // The layout's alignment follows the row's direction, not each title's own.
+    QTextOption option(mirrored ? Qt::AlignRight : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // As Qt Quick's own text measures, so titles break at the same words.
+    option.setUseDesignMetrics(true);
+    layout.clearLayout();
+    layout.setFont(font);
+    layout.setText(text);
+    layout.setTextOption(option);
+
+    // Every line takes one ruling, whatever its own height.
+    qreal natural = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, line.lineNumber() * pitch));
+        natural = qMax(natural, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return qCeil(natural);
+}
+
+void paintRowBody(QPainter* painter, const RowBody& row)
+{
+    const EventListLayout& l = row.layout;
+    const auto fromLeading = [&row](const QRectF& r) {
+        return row.mirrored ? QRectF(row.rowWidth - r.right(), r.y(), r.width(), r.height()) : r;
+    };
+    if (row.hasMarker && row.contentWidth > 0) {
+        // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
+        const QSizeF size(row.contentWidth, l.textHeight(row.lines));
+        const QRectF band = fromLeading(QRectF(QPointF(l.textX(), l.textTop()), size));
+        painter->fillRect(QRectF(band.topLeft(), QRectF(QPointF(), size).toAlignedRect().size()), row.markerColor);
+    }
+    if (!row.isTask) {
+        const QRectF dot = fromLeading(l.bulletDotRect());
+        painter->save();
+        painter->translate(dot.topLeft());
+        paintBullet(painter, QRectF(QPointF(0, 0), dot.size()).toAlignedRect(), dot.width() / 2, row.calendarColor,
+            row.calendarRimColor);
+        painter->restore();
+    }
+    painter->setPen(row.textColor);
+    const qreal x = row.mirrored ? l.rowTrailingPadding() : l.textX();
+    row.text.draw(painter, QPointF(x, l.textTop()));
+}
+
 } // namespace EventRowPainting

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QTextLayout>
 
 class QPainter;
 
@@ -27,5 +28,31 @@ const MeasuredFont& measuredFont(qreal size);
 /// draws a round Rectangle, so a bullet looks the same whichever item draws it. A
 /// transparent `fill` leaves a ring.
 void paintBullet(QPainter* painter, const QRect& box, qreal radius, const QColor& fill, const QColor& rim);
+
+/// Lays `text` out in `layout` as a row shows it: wrapped at `lineWidth`, each line on one
+/// ruling of `pitch`, aligned to the row's direction, struck out when `struckOut`. Returns the
+/// widest line's width in whole pixels, as Qt Quick's own text measures its content.
+qreal layOutRowText(QTextLayout& layout, const QString& text, QFont font, bool struckOut, bool mirrored,
+    qreal lineWidth, qreal pitch);
+
+/// What a row's body shows: everything but a task's check box.
+struct RowBody {
+    const EventListLayout& layout;
+    const QTextLayout& text;
+    qreal rowWidth = 0; ///< mirrored rows put their lead at this right edge
+    bool mirrored = false;
+    int lines = 1;
+    qreal contentWidth = 0;
+    bool isTask = false;
+    bool hasMarker = false;
+    QColor markerColor;
+    QColor calendarColor;
+    QColor calendarRimColor;
+    QColor textColor;
+};
+
+/// The marker band behind the text, the bullet of an event (a task's check box is drawn by
+/// its own item), and the text, from the row's top left corner.
+void paintRowBody(QPainter* painter, const RowBody& row);
 
 } // namespace EventRowPainting

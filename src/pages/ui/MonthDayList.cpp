@@ -159,28 +159,9 @@ std::shared_ptr<const MonthDayList::Text> MonthDayList::laidOut(
 
     auto laid = std::make_shared<Text>();
     QTextLayout& layout = laid->layout;
-    layout.setText(text);
-    QFont font = m_font;
-    font.setStrikeOut(struckOut);
-    layout.setFont(font);
-    // The layout's alignment follows the cell's direction, not each title's own.
-    QTextOption option(m_mirrored ? Qt::AlignRight : Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // As Qt Quick's own text measures, so titles break at the same words.
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
     layout.setCacheEnabled(true);
-    const qreal pitch = m_layout.rowPitch();
-    qreal natural = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(lineWidth);
-        line.setPosition(QPointF(0, line.lineNumber() * pitch));
-        natural = qMax(natural, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    // Whole pixels, as Qt Quick's own text measures its content.
-    laid->contentWidth = qCeil(natural);
+    laid->contentWidth = EventRowPainting::layOutRowText(layout, text, m_font, struckOut, m_mirrored, lineWidth,
+        m_layout.rowPitch());
     laid->lines = qMax(1, layout.lineCount());
 
     m_events->keepShapedTitle(key, laid);
@@ -224,23 +205,9 @@ void MonthDayList::paint(QPainter* painter)
 
 void MonthDayList::paintRow(QPainter* painter, const Row& row) const
 {
-    if (row.hasMarker && row.text->contentWidth > 0) {
-        // Whole pixels wide and tall, as the software renderer fills a plain rectangle.
-        const QSizeF size(row.text->contentWidth, m_layout.textHeight(row.text->lines));
-        const QRectF band = fromLeading(QRectF(QPointF(m_layout.textX(), m_layout.textTop()), size), m_rowWidth);
-        painter->fillRect(QRectF(band.topLeft(), QRectF(QPointF(), size).toAlignedRect().size()), row.markerColor);
-    }
-    if (!row.isTask) {
-        const QRectF dot = fromLeading(m_layout.bulletDotRect(), m_rowWidth);
-        painter->save();
-        painter->translate(dot.topLeft());
-        EventRowPainting::paintBullet(painter, QRectF(QPointF(0, 0), dot.size()).toAlignedRect(), dot.width() / 2,
-            row.calendarColor, row.calendarRimColor);
-        painter->restore();
-    }
-    painter->setPen(m_color);
-    const qreal x = m_mirrored ? m_layout.rowTrailingPadding() : m_layout.textX();
-    row.text->layout.draw(painter, QPointF(x, m_layout.textTop()));
+    EventRowPainting::paintRowBody(painter,
+        {m_layout, row.text->layout, m_rowWidth, m_mirrored, row.text->lines, row.text->contentWidth, row.isTask,
+            row.hasMarker, row.markerColor, row.calendarColor, row.calendarRimColor, m_color});
 }
 
 void MonthDayList::paintCheckbox(QPainter* painter, const QRectF& box, const Row& row) const
