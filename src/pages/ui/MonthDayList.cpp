@@ -132,12 +132,7 @@ void MonthDayList::relayout()
     for (qsizetype i = 0; i < values.size() && cell.hasRoom(); ++i) {
         const EventRowValues& v = values.at(i);
         Row row;
-        row.isTask = v.isTask;
-        row.isCompleted = v.isCompleted;
-        row.hasMarker = v.hasMarker;
-        row.calendarColor = v.calendarColor;
-        row.calendarRimColor = v.calendarRimColor;
-        row.markerColor = v.markerColor;
+        row.values = v;
         row.text = laidOut(v.text, v.isCompleted, lineWidth);
         row.top = cell.place(row.text->lines);
         m_rows.push_back(std::move(row));
@@ -194,7 +189,7 @@ void MonthDayList::paint(QPainter* painter)
         painter->translate(rest + at);
         paintRow(painter, row);
         painter->restore();
-        if (row.isTask) {
+        if (row.values.isTask) {
             painter->save();
             painter->translate(rest + at);
             paintCheckbox(painter, fromLeading(m_layout.checkboxRect(), m_rowWidth), row);
@@ -206,8 +201,8 @@ void MonthDayList::paint(QPainter* painter)
 void MonthDayList::paintRow(QPainter* painter, const Row& row) const
 {
     EventRowPainting::paintRowBody(painter,
-        {m_layout, row.text->layout, m_rowWidth, m_mirrored, row.text->lines, row.text->contentWidth, row.isTask,
-            row.hasMarker, row.markerColor, row.calendarColor, row.calendarRimColor, m_color});
+        {m_layout, row.text->layout, m_rowWidth, m_mirrored, row.text->lines, row.text->contentWidth, row.values.isTask,
+            row.values.hasMarker, row.values.markerColor, row.values.calendarColor, row.values.calendarRimColor, m_color});
 }
 
 void MonthDayList::paintCheckbox(QPainter* painter, const QRectF& box, const Row& row) const
@@ -226,10 +221,10 @@ void MonthDayList::paintCheckbox(QPainter* painter, const QRectF& box, const Row
             qMin(r.width(), r.height()) / 2, fill, rim);
         painter->restore();
     };
-    ring(0, none, m_light ? row.calendarRimColor : row.calendarColor);
+    ring(0, none, m_light ? row.values.calendarRimColor : row.values.calendarColor);
     const qreal faceInset = m_light ? 1 : 0;
     if (m_light)
-        ring(faceInset, none, row.calendarColor);
-    if (row.isCompleted)
-        ring(faceInset + halfSide * 0.2 + 1, row.calendarColor, row.calendarColor);
+        ring(faceInset, none, row.values.calendarColor);
+    if (row.values.isCompleted)
+        ring(faceInset + halfSide * 0.2 + 1, row.values.calendarColor, row.values.calendarColor);
 }

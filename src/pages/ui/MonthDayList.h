@@ -73,12 +73,7 @@ private:
     /// One row the cell has room for, laid out.
     struct Row {
         qreal top = 0;
-        bool isTask = false;
-        bool isCompleted = false;
-        bool hasMarker = false;
-        QColor calendarColor;
-        QColor calendarRimColor;
-        QColor markerColor;
+        EventRowValues values;
         std::shared_ptr<const Text> text;
     };
 
